@@ -1,0 +1,5 @@
+#include "PcFaunalog.h"
+
+int main(int argc, char** argv) {
+    return RunPcFaunalog(argc, argv);
+}

@@ -1,0 +1,140 @@
+#include "MonsterFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <stdexcept>
+#include <system_error>
+#include <utility>
+
+namespace {
+
+[[noreturn]] void ThrowIoError(const std::string& what, const std::string& path) {
+    throw std::system_error(errno, std::generic_category(), what + " \"" + path + "\"");
+}
+
+}  // namespace
+
+void TMonsterFile::RequireNoScan() const {
+    if (Scanning) {
+        throw std::logic_error("A scan of the data file is already in progress");
+    }
+}
+
+TMonsterFile::TMonsterFile(std::string path) : FilePath(std::move(path)) {}
+
+TMonsterFile::~TMonsterFile() {
+    if (IsOpen()) {
+        ::close(Descriptor);
+    }
+}
+
+void TMonsterFile::Bind(std::string path) {
+    CloseMonsterFile();
+    FilePath = std::move(path);
+}
+
+bool TMonsterFile::OpenMonsterFile() {
+    RequireNoScan();
+    CloseMonsterFile();
+    const int fd = ::open(FilePath.c_str(), O_RDWR | O_CLOEXEC);
+    if (fd < 0) {
+        return false;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return false;
+    }
+    Descriptor = fd;
+    RecordCount = static_cast<uint64_t>(info.st_size) / TPokemonRecord::Size;
+    Position = 0;
+    return true;
+}
+
+void TMonsterFile::CreateMonsterFile() {
+    RequireNoScan();
+    CloseMonsterFile();
+    const int fd = ::open(FilePath.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        if (errno == EEXIST) {
+            return;
+        }
+        ThrowIoError("Cannot create the data file", FilePath);
+    }
+    Descriptor = fd;
+    RecordCount = 0;
+    Position = 0;
+}
+
+bool TMonsterFile::AtEndOfFile() const {
+    return !IsOpen() || Position >= RecordCount;
+}
+
+TPokemonRecord TMonsterFile::ReadNextRecord() {
+    if (AtEndOfFile()) {
+        throw std::system_error(std::make_error_code(std::errc::io_error),
+                                "Read beyond the end of the data file \"" + FilePath + "\"");
+    }
+    TRecordBytes bytes;
+    const auto offset = static_cast<off_t>(Position * TPokemonRecord::Size);
+    const ssize_t got = ::pread(Descriptor, bytes.data(), bytes.size(), offset);
+    if (got != static_cast<ssize_t>(bytes.size())) {
+        if (got >= 0) {
+            errno = EIO;
+        }
+        ThrowIoError("Cannot read the data file", FilePath);
+    }
+    ++Position;
+    return DecodeRecord(bytes);
+}
+
+void TMonsterFile::RewriteLastRecord(const TPokemonRecord& record) {
+    if (!IsOpen() || Position == 0) {
+        throw std::logic_error("No record of the data file has been read to rewrite");
+    }
+    const TRecordBytes bytes = EncodeRecord(record);
+    const auto offset = static_cast<off_t>((Position - 1) * TPokemonRecord::Size);
+    const ssize_t put = ::pwrite(Descriptor, bytes.data(), bytes.size(), offset);
+    if (put != static_cast<ssize_t>(bytes.size())) {
+        if (put >= 0) {
+            errno = EIO;
+        }
+        ThrowIoError("Cannot write the data file", FilePath);
+    }
+}
+
+void TMonsterFile::CloseMonsterFile() {
+    if (!IsOpen()) {
+        return;
+    }
+    const int fd = std::exchange(Descriptor, -1);
+    if (::close(fd) != 0) {
+        ThrowIoError("Cannot close the data file", FilePath);
+    }
+}
+
+bool TMonsterFile::Scan(const std::function<bool(const TPokemonRecord&)>& visit) {
+    if (!OpenMonsterFile()) {
+        return false;
+    }
+    struct ScanEnd {
+        TMonsterFile& File;
+        ~ScanEnd() {
+            File.Scanning = false;
+            if (File.IsOpen()) {
+                ::close(std::exchange(File.Descriptor, -1));
+            }
+        }
+    } end{*this};
+    Scanning = true;
+    while (!AtEndOfFile()) {
+        if (!visit(ReadNextRecord())) {
+            break;
+        }
+    }
+    CloseMonsterFile();
+    return true;
+}

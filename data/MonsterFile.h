@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "PokemonRecord.h"
+
+// The one access object of the creature data file "Data.JLD": a flat sequence of 4448-byte
+// records with no header. The file is never kept open between operations: every user opens
+// it, reads it from the first record, possibly rewrites records in place, and closes it.
+// Only one such scan may be in progress at a time.
+//
+// Read and write errors after a successful open throw std::system_error.
+class TMonsterFile {
+  public:
+    explicit TMonsterFile(std::string path = {});
+    ~TMonsterFile();
+    TMonsterFile(const TMonsterFile&) = delete;
+    TMonsterFile& operator=(const TMonsterFile&) = delete;
+
+    void Bind(std::string path);
+    const std::string& Path() const { return FilePath; }
+
+    // Opens the existing file for reading and writing, before its first record. Fails,
+    // without creating anything, when the file is missing or cannot be opened. An open file
+    // is closed first.
+    bool OpenMonsterFile();
+
+    // Creates the file empty and leaves it open. A file of that name that already exists is
+    // never truncated: it is left alone and this object stays closed, so a scan finds nothing.
+    void CreateMonsterFile();
+
+    // True when no whole record is left after the current position (always true when closed).
+    bool AtEndOfFile() const;
+
+    TPokemonRecord ReadNextRecord();
+
+    // Writes the record over the one that ReadNextRecord returned last.
+    void RewriteLastRecord(const TPokemonRecord& record);
+
+    void CloseMonsterFile();
+
+    bool IsOpen() const { return Descriptor >= 0; }
+
+    // One whole scan: opens the file, calls visit with each record in file order until it
+    // returns false, and closes the file again, also when visit throws. visit may call
+    // RewriteLastRecord. Returns false, having done nothing, when the file cannot be opened.
+    // Opening, creating or scanning while a scan is in progress throws std::logic_error.
+    bool Scan(const std::function<bool(const TPokemonRecord&)>& visit);
+
+  private:
+    void RequireNoScan() const;
+
+    std::string FilePath;
+    int Descriptor = -1;
+    uint64_t RecordCount = 0;  // whole records in the file when it was opened
+    uint64_t Position = 0;     // index of the next record to read
+    bool Scanning = false;
+};

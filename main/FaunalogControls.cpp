@@ -1,0 +1,338 @@
+// The main window's controls with their design-time positions, sizes, fonts and captions.
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSoundEffect>
+#include <QTabWidget>
+#include <QTextEdit>
+
+#include "Credits.h"
+#include "Faunalog_Main.h"
+#include "LinkLabel.h"
+#include "ListBox.h"
+#include "PictureBox.h"
+#include "ProductInfo.h"
+#include "RatingsChart.h"
+#include "StringGrid.h"
+
+namespace {
+
+const QString TimesNewRoman = QStringLiteral("Times New Roman");
+const QString MsSansSerif = QStringLiteral("MS Sans Serif");
+
+QFont PixelFont(const QString& family, int pixels, bool bold = false) {
+    QFont font(family);
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
+// Names the control after its field and gives it its place and size in its parent.
+template <class Control>
+Control* Place(Control* control, const char* name, int left, int top, int width, int height) {
+    control->setObjectName(QString::fromLatin1(name));
+    control->setGeometry(left, top, width, height);
+    return control;
+}
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, int left, int top,
+                  int width, int height) {
+    return Place(new QLabel(caption, parent), name, left, top, width, height);
+}
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, int left,
+                        int top, int width, int height) {
+    return Place(new QPushButton(caption, parent), name, left, top, width, height);
+}
+
+QLineEdit* MakeEdit(QWidget* parent, const char* name, int left, int top, int width, int height) {
+    QLineEdit* edit = Place(new QLineEdit(parent), name, left, top, width, height);
+    edit->setFont(PixelFont(TimesNewRoman, 13));
+    return edit;
+}
+
+QPlainTextEdit* MakeMemo(QWidget* parent, const char* name, int left, int top, int width,
+                         int height, bool readOnly) {
+    QPlainTextEdit* memo = Place(new QPlainTextEdit(parent), name, left, top, width, height);
+    memo->setFont(PixelFont(TimesNewRoman, 13));
+    memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    memo->setReadOnly(readOnly);
+    return memo;
+}
+
+QGroupBox* MakeGroup(QWidget* parent, const char* name, const QString& caption, int left, int top,
+                     int width, int height) {
+    return Place(new QGroupBox(caption, parent), name, left, top, width, height);
+}
+
+QCheckBox* MakeCheck(QWidget* parent, const char* name, const QString& caption, int left, int top,
+                     int width, int height) {
+    QCheckBox* check = Place(new QCheckBox(caption, parent), name, left, top, width, height);
+    check->setLayoutDirection(Qt::RightToLeft);  // the caption stands left of the box
+    return check;
+}
+
+TStringGrid* MakeGrid(QWidget* parent, const char* name, int columns, int left, int top, int width,
+                      int height) {
+    TStringGrid* grid = Place(new TStringGrid(columns, parent), name, left, top, width, height);
+    grid->setFont(PixelFont(TimesNewRoman, 13));
+    return grid;
+}
+
+QComboBox* MakeTypeBox(QWidget* parent, const char* name, bool withNone, int left, int top) {
+    QComboBox* box = Place(new QComboBox(parent), name, left, top, 97, 23);
+    QStringList types = {"Bug",    "Dragon",  "Electric", "Evil",   "Fighting", "Fire",
+                         "Flying", "Ghost",   "Grass",    "Ground", "Ice",      "Normal",
+                         "Poison", "Psychic", "Rock",     "Steel",  "Water"};
+    if (withNone) {
+        types << QStringLiteral("None");
+    }
+    types.sort();
+    box->addItems(types);
+    box->setCurrentIndex(-1);
+    return box;
+}
+
+QFrame* MakePanel(QWidget* parent, const char* name, int left, int top, int width, int height) {
+    QFrame* panel = Place(new QFrame(parent), name, left, top, width, height);
+    panel->setAutoFillBackground(true);
+    return panel;
+}
+
+}  // namespace
+
+void TFaunalog::CreateControls() {
+    setObjectName(QStringLiteral("Faunalog"));
+    setFont(PixelFont(MsSansSerif, 11));
+    setFixedSize(620, 430);
+    move(371, 379);
+    CreateLeftSide();
+
+    PageControl = Place(new QTabWidget(this), "PageControl", 304, 8, 305, 417);
+    PageControl->setFont(PixelFont(TimesNewRoman, 13, true));
+    PageControl->setUsesScrollButtons(true);
+    PageControl->setAutoFillBackground(true);
+    const struct {
+        QWidget** page;
+        const char* name;
+        QString caption;
+    } pages[] = {
+        {&Page1, "Page1", QStringLiteral("Faunalog Data on Pokémon")},
+        {&Page2, "Page2", QStringLiteral("Locations && Rarity")},
+        {&Page3, "Page3", QStringLiteral("TM's && HM's List")},
+        {&Page4, "Page4", QStringLiteral("Attacks && Evolutions")},
+        {&Page5, "Page5", QStringLiteral("Information on The Pc Faunalog")},
+        {&Page6, "Page6", QStringLiteral("Pokémon Stats")},
+    };
+    for (const auto& page : pages) {
+        *page.page = new QWidget;
+        (*page.page)->setObjectName(QString::fromLatin1(page.name));
+        (*page.page)->setAutoFillBackground(true);
+        PageControl->addTab(*page.page, page.caption);
+    }
+    CreatePage1();
+    CreatePage2();
+    CreatePage3();
+    CreatePage4();
+    CreatePage5();
+    CreatePage6();
+}
+
+void TFaunalog::CreateLeftSide() {
+    TitlePanel = MakePanel(this, "TitlePanel", 16, 5, 137, 137);
+    TitlePanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    TitleText =
+        MakeLabel(TitlePanel, "TitleText", QStringLiteral("The PC Faunalog"), 0, 8, 137, 57);
+    QFont titleFont = PixelFont(TimesNewRoman, 24, true);
+    titleFont.setUnderline(true);
+    TitleText->setFont(titleFont);
+    TitleText->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    TitleText->setWordWrap(true);
+    MotoText = MakeLabel(TitlePanel, "MotoText", QStringLiteral("Got to know them all !!"), 0, 72,
+                         137, 15);
+    MotoText->setFont(PixelFont(TimesNewRoman, 13, true));
+    MotoText->setAlignment(Qt::AlignCenter);
+    // The credit line is padded on the right so that its words end left of the author's
+    // handle, which lies over the right half of the line as a label of its own.
+    MyInfo = MakeLabel(TitlePanel, "MyInfo", QStringLiteral("Created by                   "), 0, 90,
+                       137, 13);
+    MyInfo->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    LabelName = Place(new TLinkLabel(AuthorHandle, TitlePanel), "LabelName", 87, 90, 39, 13);
+    AboutButton = MakeButton(TitlePanel, "AboutButton", QStringLiteral("About"), 32, 108, 75, 25);
+    AboutButton->setFont(PixelFont(TimesNewRoman, 13, true));
+
+    PokemonList = Place(new TListBox(this), "PokemonList", 160, 5, 129, 137);
+    PokemonList->setFont(PixelFont(MsSansSerif, 12));
+    PokemonList->setUniformItemSizes(true);
+    PokemonList->setSortingEnabled(true);
+
+    ImagePanel = MakePanel(this, "ImagePanel", 14, 152, 277, 254);
+    ImagePanel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    PokemonImage = Place(new TPictureBox(ImagePanel), "PokemonImage", 1, 1, 275, 252);
+    PokemonImage->setToolTip(QStringLiteral("Click to Hear Pokémon Cry"));
+
+    PrintButton =
+        MakeButton(this, "PrintButton", QStringLiteral("Print Data Sheet"), 40, 410, 99, 17);
+    PrintButton->setFont(PixelFont(TimesNewRoman, 13, true));
+    BersionCheckButton =
+        MakeButton(this, "BersionCheckButton", QStringLiteral("Check Version"), 176, 410, 91, 17);
+    BersionCheckButton->setFont(PixelFont(TimesNewRoman, 13, true));
+
+    CryPlayer = new QSoundEffect(this);
+    CryPlayer->setObjectName(QStringLiteral("CryPlayer"));
+}
+
+void TFaunalog::CreatePage1() {
+    FaunalogData =
+        MakeGroup(Page1, "FaunalogData", QStringLiteral("Faunalog Data"), 8, 2, 281, 343);
+    QWidget* box = FaunalogData;
+    NumberLabel = MakeLabel(box, "NumberLabel", QStringLiteral("Number"), 8, 24, 44, 15);
+    Number = MakeEdit(box, "Number", 56, 24, 57, 23);
+    FindByNum = MakeButton(box, "FindByNum", QStringLiteral("Find by Number"), 160, 24, 99, 25);
+    NameLabel = MakeLabel(box, "NameLabel", QStringLiteral("Name"), 8, 56, 31, 15);
+    Name = MakeEdit(box, "Name", 56, 56, 97, 23);
+    FullListButton =
+        MakeButton(box, "FullListButton", QStringLiteral("Full List"), 176, 56, 81, 25);
+    Type1Label = MakeLabel(box, "Type1Label", QStringLiteral("Type1"), 8, 88, 33, 15);
+    Type1 = MakeTypeBox(box, "Type1", false, 56, 88);
+    TypeFind = MakeButton(box, "TypeFind", QStringLiteral("Find by Type"), 176, 88, 81, 25);
+    Type2Label = MakeLabel(box, "Type2Label", QStringLiteral("Type2"), 8, 120, 33, 15);
+    Type2 = MakeTypeBox(box, "Type2", true, 56, 120);
+    TypInfoButton =
+        MakeButton(box, "TypInfoButton", QStringLiteral("Weak/Strong"), 176, 120, 81, 25);
+    TypInfoButton->hide();
+    HeightLabel = MakeLabel(box, "HeightLabel", QStringLiteral("Height"), 8, 152, 37, 15);
+    HeightData = MakeEdit(box, "HeightData", 56, 152, 57, 23);
+    HeightData->setReadOnly(true);
+    SeenCheck = MakeCheck(box, "SeenCheck", QStringLiteral("Seen Pokemon"), 152, 160, 97, 17);
+    WeightLabel = MakeLabel(box, "WeightLabel", QStringLiteral("Weight"), 8, 184, 41, 15);
+    Weight = MakeEdit(box, "Weight", 56, 184, 57, 23);
+    Weight->setReadOnly(true);
+    CaughtCheck =
+        MakeCheck(box, "CaughtCheck", QStringLiteral("Caught Pokemon"), 136, 184, 113, 17);
+    RBInfoLebal =
+        MakeLabel(box, "RBInfoLebal", QStringLiteral("Red & Blue Description"), 8, 216, 131, 15);
+    RBInfoMemo = MakeMemo(box, "RBInfoMemo", 8, 232, 265, 41, true);
+    YInfoLabel =
+        MakeLabel(box, "YInfoLabel", QStringLiteral("Yellow Description"), 8, 280, 103, 15);
+    YInfoMemo = MakeMemo(box, "YInfoMemo", 8, 296, 265, 41, true);
+}
+
+void TFaunalog::CreatePage2() {
+    Location = MakeGroup(Page2, "Location", QStringLiteral("Locations && Rarity"), 8, 2, 281, 345);
+    const struct {
+        QPlainTextEdit** memo;
+        const char* name;
+        const char* labelName;
+        const char* colour;
+    } versions[] = {
+        {&Red, "Red", "RedLabel", "red"},
+        {&Blue, "Blue", "BlueLabel", "blue"},
+        {&Yellow, "Yellow", "YellowLabel", "yellow"},
+        {&Gold, "Gold", "GoldLabel", "olive"},
+        {&Silver, "Silver", "SilverLabel", "silver"},
+    };
+    int top = 24;
+    for (const auto& version : versions) {
+        QLabel* label = MakeLabel(Location, version.labelName, QString::fromLatin1(version.name), 8,
+                                  top, 60, 15);
+        label->setStyleSheet(QStringLiteral("color: %1;").arg(QString::fromLatin1(version.colour)));
+        *version.memo = MakeMemo(Location, version.name, 8, top + 16, 265, 41, true);
+        top += 64;
+    }
+    MapButton = MakeButton(Location, "MapButton", QStringLiteral("View Map"), 192, 14, 81, 23);
+}
+
+void TFaunalog::CreatePage3() {
+    TmBox = MakeGroup(Page3, "TmBox", QStringLiteral("Tm's List"), 8, 2, 281, 217);
+    TMGrid = MakeGrid(TmBox, "TMGrid", 3, 8, 16, 265, 193);
+    HmBox = MakeGroup(Page3, "HmBox", QStringLiteral("Hm's List"), 8, 224, 281, 113);
+    HmGrid = MakeGrid(HmBox, "HmGrid", 3, 8, 16, 265, 89);
+}
+
+void TFaunalog::CreatePage4() {
+    AttacksBox = MakeGroup(Page4, "AttacksBox", QStringLiteral("Attacks"), 4, 2, 289, 147);
+    AttackGrid = MakeGrid(AttacksBox, "AttackGrid", 4, 8, 16, 273, 105);
+    AttackGrid->setShowGrid(true);
+    AttackGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    const int designWidths[] = {41, 35, 64, 64};
+    for (int col = 0; col < 4; ++col) {
+        AttackGrid->SetColWidth(col, designWidths[col]);
+    }
+    AttackInfo = MakeButton(AttacksBox, "AttackInfo", QStringLiteral("Info"), 206, 124, 75, 19);
+
+    EvolutionsBoc =
+        MakeGroup(Page4, "EvolutionsBoc", QStringLiteral("Evolutions"), 4, 152, 289, 97);
+    EvolutionList = Place(new TListBox(EvolutionsBoc), "EvolutionList", 8, 16, 225, 73);
+    EvolutionList->setFont(PixelFont(TimesNewRoman, 13));
+    LegendButton =
+        MakeButton(EvolutionsBoc, "LegendButton", QStringLiteral("Legend"), 236, 16, 49, 21);
+
+    NotesBox = MakeGroup(Page4, "NotesBox", QStringLiteral("Notes"), 4, 252, 289, 81);
+    Notes = MakeMemo(NotesBox, "Notes", 8, 16, 225, 57, false);
+    SaveButton = MakeButton(NotesBox, "SaveButton", QStringLiteral("Save"), 236, 35, 49, 21);
+}
+
+void TFaunalog::CreatePage5() {
+    AboutGroup =
+        MakeGroup(Page5, "AboutGroup", QStringLiteral("About The Pc Faunalog"), 8, 2, 281, 193);
+    CreditsRich = Place(new QTextEdit(AboutGroup), "CreditsRich", 7, 18, 265, 166);
+    CreditsRich->setFont(PixelFont(TimesNewRoman, 13));
+    CreditsRich->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    CreditsRich->setPlainText(CreditsText);
+
+    ConfigBox = MakeGroup(Page5, "ConfigBox", QStringLiteral("Configure The Pc Faunalog"), 8, 200,
+                          281, 137);
+    OneColour = Place(new QRadioButton(QStringLiteral("One Colour"), ConfigBox), "OneColour", 8, 24,
+                      89, 17);
+    TwoColour = Place(new QRadioButton(QStringLiteral("Two Colours"), ConfigBox), "TwoColour", 8,
+                      48, 89, 17);
+    ThreeColour = Place(new QRadioButton(QStringLiteral("Three Colours"), ConfigBox), "ThreeColour",
+                        8, 72, 97, 17);
+    OneColour->setProperty("Tag", 0);
+    TwoColour->setProperty("Tag", 1);
+    ThreeColour->setProperty("Tag", 2);
+    ColorOneSet = MakePanel(ConfigBox, "ColorOneSet", 112, 24, 17, 17);
+    ColorTwoSet = MakePanel(ConfigBox, "ColorTwoSet", 112, 48, 17, 17);
+    ColorThreeSet = MakePanel(ConfigBox, "ColorThreeSet", 112, 72, 17, 17);
+    for (QFrame* panel : {ColorOneSet, ColorTwoSet, ColorThreeSet}) {
+        panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    }
+    FadeDirectionLabel = MakeLabel(ConfigBox, "FadeDirectionLabel",
+                                   QStringLiteral("Fade Direction"), 144, 24, 80, 15);
+    FadeDirCombo = Place(new QComboBox(ConfigBox), "FadeDirCombo", 160, 40, 89, 23);
+    FadeDirCombo->setFont(PixelFont(TimesNewRoman, 13));
+    FadeDirCombo->addItems({QStringLiteral("Vertical"), QStringLiteral("Horizontal")});
+    FadeDirCombo->setCurrentIndex(-1);
+    BeginNum = MakeLabel(ConfigBox, "BeginNum", QStringLiteral("Starting Pokémon Number"), 8, 104,
+                         147, 15);
+    BeginNum->setWordWrap(true);
+    BeginPokenum = MakeEdit(ConfigBox, "BeginPokenum", 160, 104, 65, 23);
+    setTabOrder(OneColour, ColorOneSet);
+    setTabOrder(ColorOneSet, TwoColour);
+    setTabOrder(TwoColour, ColorTwoSet);
+    setTabOrder(ColorTwoSet, ThreeColour);
+    setTabOrder(ThreeColour, ColorThreeSet);
+    setTabOrder(ColorThreeSet, FadeDirCombo);
+    setTabOrder(FadeDirCombo, BeginPokenum);
+}
+
+void TFaunalog::CreatePage6() {
+    CurrentStatsChart = Place(new TRatingsChart(Page6), "CurrentStatsChart", 4, 8, 289, 153);
+    CurrentStatsChart->AddTitleLine(QStringLiteral("Pokémon Stats for"));
+    CompareLabel =
+        MakeLabel(Page6, "CompareLabel", QStringLiteral("Compare against"), 24, 168, 92, 15);
+    CompareEdit = MakeEdit(Page6, "CompareEdit", 120, 164, 65, 23);
+    CompareButton = MakeButton(Page6, "CompareButton", QStringLiteral("Compare"), 192, 164, 75, 25);
+    CompareChart = Place(new TRatingsChart(Page6), "CompareChart", 4, 192, 289, 153);
+    CompareChart->AddTitleLine(QStringLiteral("Pokémon Stats for"));
+    CompareChart->SetAutomaticMinimum(true);
+}

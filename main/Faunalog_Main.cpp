@@ -1,0 +1,156 @@
+#include "Faunalog_Main.h"
+
+#include <QCheckBox>
+#include <QDesktopServices>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QSoundEffect>
+#include <QTabWidget>
+#include <QTextEdit>
+#include <QUrl>
+
+#include "Credits.h"
+#include "DataFolder.h"
+#include "DataLocation.h"
+#include "LinkLabel.h"
+#include "ListBox.h"
+#include "MailShortcut.h"
+#include "MessageBoxes.h"
+#include "PictureBox.h"
+#include "ProductInfo.h"
+#include "StringGrid.h"
+
+namespace {
+
+constexpr Qt::WindowFlags CaptionButtons = Qt::Window | Qt::CustomizeWindowHint |
+                                           Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                           Qt::WindowCloseButtonHint;
+
+}  // namespace
+
+TFaunalog::TFaunalog(QWidget* parent) : QWidget(parent) {
+    setWindowFlags(CaptionButtons | Qt::WindowMinimizeButtonHint);
+    setWindowTitle(MainCaption);
+    CreateControls();
+    ConnectHandlers();
+    FormCreate();
+}
+
+TFaunalog::~TFaunalog() = default;
+
+QString TFaunalog::DataPath(const QString& backslashName) const {
+    return QString::fromStdString(
+        DataFilePath(DataLocation.toStdString(), backslashName.toStdString()));
+}
+
+void TFaunalog::ConnectHandlers() {
+    connect(PokemonList, &TListBox::UserClicked, this,
+            Guarded(this, [this] { PokemonListClick(); }));
+    connect(PokemonImage, &TPictureBox::Clicked, this,
+            Guarded(this, [this] { PokemonImageClick(); }));
+    connect(Name, &QLineEdit::textChanged, this, Guarded(this, [this] { NameChange(); }));
+    connect(LabelName, &TLinkLabel::Clicked, this, Guarded(this, [this] { LabelNameClick(); }));
+    connect(CryPlayer, &QSoundEffect::statusChanged, this, [this] {
+        if (CryPlayer->status() == QSoundEffect::Error) {
+            ReportUnforeseenError(
+                this,
+                std::runtime_error("The cry \"" + CryPlayer->source().toLocalFile().toStdString() +
+                                   "\" could not be opened."));
+        }
+    });
+
+    // Buttons whose windows and actions are not part of the program yet stay disabled.
+    for (QPushButton* button :
+         {AboutButton, PrintButton, BersionCheckButton, MapButton, AttackInfo, LegendButton,
+          FindByNum, FullListButton, TypeFind, SaveButton, CompareButton}) {
+        button->setEnabled(false);
+    }
+}
+
+void TFaunalog::FormCreate() {
+    Updating = true;
+    RunHandler(this, [this] {
+        CaughtCheck->setEnabled(false);
+        DataLocation = ReadDataLocation();
+        MonsterFile.Bind(DataPath(QStringLiteral("\\Data.JLD")).toStdString());
+        ClearDisplay();
+        PokemonList->clear();
+        FillListAtStart();
+        ApplyScreenWidth(screen()->geometry().width());
+        SetTableHeadings();
+        FormatCredits();
+        PageControl->setCurrentWidget(Page1);
+    });
+    Updating = false;
+}
+
+void TFaunalog::FillListAtStart() {
+    const bool opened = MonsterFile.Scan([this](const TPokemonRecord& record) {
+        AddListEntry(record);
+        return true;
+    });
+    if (!opened) {
+        ShowErrorBox(this, DataFileMissingText);
+    }
+}
+
+void TFaunalog::ApplyScreenWidth(int screenWidth) {
+    if (screenWidth != 640) {
+        return;
+    }
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    setWindowFlags(CaptionButtons | Qt::WindowMaximizeButtonHint);
+    setWindowState(Qt::WindowMaximized);
+    setWindowFlags(CaptionButtons);
+}
+
+void TFaunalog::SetTableHeadings() {
+    const QStringList attackHeadings = {QStringLiteral("R & B"), QStringLiteral("Yellow"),
+                                        QStringLiteral("Name"), QStringLiteral("Type")};
+    for (int col = 0; col < attackHeadings.size(); ++col) {
+        AttackGrid->SetCell(col, 0, attackHeadings[col]);
+    }
+    const QFontMetrics metrics(AttackGrid->font());
+    AttackGrid->SetColWidth(0, metrics.horizontalAdvance(attackHeadings[0]) + 15);
+    AttackGrid->SetColWidth(1, metrics.horizontalAdvance(attackHeadings[1]) + 15);
+    for (TStringGrid* grid : {TMGrid, HmGrid}) {
+        grid->SetCell(0, 0, QStringLiteral("No."));
+        grid->SetCell(1, 0, QStringLiteral("Name"));
+        grid->SetCell(2, 0, QStringLiteral("Type"));
+    }
+}
+
+void TFaunalog::FormatCredits() {
+    FormatCreditsText(*CreditsRich->document());
+    QTextCursor start = CreditsRich->textCursor();
+    start.setPosition(0);
+    CreditsRich->setTextCursor(start);
+    CreditsRich->setReadOnly(true);
+}
+
+void TFaunalog::NameChange() {
+    const QString text = Name->text();
+    if (!text.isEmpty()) {
+        const QChar first = text.front();
+        if (first >= QLatin1Char('a') && first <= QLatin1Char('z')) {
+            Name->setText(first.toUpper() + text.mid(1));
+        }
+        Name->setCursorPosition(int(Name->text().size()));
+    }
+}
+
+void TFaunalog::LabelNameClick() {
+    QFile shortcut(DataPath(QStringLiteral("\\MAILTH~1.URL")));
+    if (!shortcut.open(QIODevice::ReadOnly)) {
+        return;
+    }
+    constexpr qint64 LargestShortcut = 64 * 1024;
+    const std::optional<std::string> link =
+        MailLinkFromShortcut(shortcut.read(LargestShortcut).toStdString());
+    if (link) {
+        QDesktopServices::openUrl(QUrl(QString::fromStdString(*link)));
+    }
+}

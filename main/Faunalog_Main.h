@@ -1,0 +1,172 @@
+#pragma once
+
+#include <QWidget>
+#include <span>
+
+#include "MonsterFile.h"
+#include "PokemonRecord.h"
+
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QSoundEffect;
+class QTabWidget;
+class QTextEdit;
+class TLinkLabel;
+class TListBox;
+class TPictureBox;
+class TRatingsChart;
+class TStringGrid;
+
+// The main window: the creature list and picture on the left, six pages of data on the
+// right. It owns the program-wide state of the main window: the data folder, the data file
+// object and the Updating flag.
+class TFaunalog : public QWidget {
+    Q_OBJECT
+  public:
+    explicit TFaunalog(QWidget* parent = nullptr);
+    ~TFaunalog() override;
+
+    // Window-wide state.
+    QString DataLocation;  // the data folder, without a trailing separator
+    TMonsterFile MonsterFile;
+    bool Updating = false;  // set while the program itself fills the controls
+
+    // The full path of a file of the data folder, from its name such as "\Data.JLD".
+    QString DataPath(const QString& backslashName) const;
+
+    // Record display.
+    void ClearDisplay();
+    void ShowRecord(const TPokemonRecord& record);
+    void AddListEntry(const TPokemonRecord& record);
+    void LoadPicture(const QString& path);
+    void LoadCry(const QString& path);
+    void PokemonListClick();
+    void PokemonImageClick();
+    void NameChange();
+    void LabelNameClick();
+
+    // Screens exactly 640 pixels wide get a maximized window with only the system menu.
+    void ApplyScreenWidth(int screenWidth);
+
+    // Left side.
+    QFrame* TitlePanel;
+    QLabel* TitleText;
+    QLabel* MotoText;
+    QLabel* MyInfo;
+    TLinkLabel* LabelName;
+    QPushButton* AboutButton;
+    TListBox* PokemonList;
+    QFrame* ImagePanel;
+    TPictureBox* PokemonImage;
+    QPushButton* PrintButton;
+    QPushButton* BersionCheckButton;
+    QSoundEffect* CryPlayer;
+
+    QTabWidget* PageControl;
+    QWidget* Page1;
+    QWidget* Page2;
+    QWidget* Page3;
+    QWidget* Page4;
+    QWidget* Page5;
+    QWidget* Page6;
+
+    // Page 1: the creature's data.
+    QGroupBox* FaunalogData;
+    QLabel* NumberLabel;
+    QLineEdit* Number;
+    QPushButton* FindByNum;
+    QLabel* NameLabel;
+    QLineEdit* Name;
+    QPushButton* FullListButton;
+    QLabel* Type1Label;
+    QComboBox* Type1;
+    QPushButton* TypeFind;
+    QLabel* Type2Label;
+    QComboBox* Type2;
+    QPushButton* TypInfoButton;
+    QLabel* HeightLabel;
+    QLineEdit* HeightData;
+    QCheckBox* SeenCheck;
+    QLabel* WeightLabel;
+    QLineEdit* Weight;
+    QCheckBox* CaughtCheck;
+    QLabel* RBInfoLebal;
+    QPlainTextEdit* RBInfoMemo;
+    QLabel* YInfoLabel;
+    QPlainTextEdit* YInfoMemo;
+
+    // Page 2: locations.
+    QGroupBox* Location;
+    QPlainTextEdit* Red;
+    QPlainTextEdit* Blue;
+    QPlainTextEdit* Yellow;
+    QPlainTextEdit* Gold;
+    QPlainTextEdit* Silver;
+    QPushButton* MapButton;
+
+    // Page 3: machines.
+    QGroupBox* TmBox;
+    TStringGrid* TMGrid;
+    QGroupBox* HmBox;
+    TStringGrid* HmGrid;
+
+    // Page 4: attacks, evolutions and notes.
+    QGroupBox* AttacksBox;
+    TStringGrid* AttackGrid;
+    QPushButton* AttackInfo;
+    QGroupBox* EvolutionsBoc;
+    TListBox* EvolutionList;
+    QPushButton* LegendButton;
+    QGroupBox* NotesBox;
+    QPlainTextEdit* Notes;
+    QPushButton* SaveButton;
+
+    // Page 5: credits and configuration.
+    QGroupBox* AboutGroup;
+    QTextEdit* CreditsRich;
+    QGroupBox* ConfigBox;
+    QRadioButton* OneColour;
+    QRadioButton* TwoColour;
+    QRadioButton* ThreeColour;
+    QFrame* ColorOneSet;
+    QFrame* ColorTwoSet;
+    QFrame* ColorThreeSet;
+    QLabel* FadeDirectionLabel;
+    QComboBox* FadeDirCombo;
+    QLabel* BeginNum;
+    QLineEdit* BeginPokenum;
+
+    // Page 6: ratings.
+    TRatingsChart* CurrentStatsChart;
+    QLabel* CompareLabel;
+    QLineEdit* CompareEdit;
+    QPushButton* CompareButton;
+    TRatingsChart* CompareChart;
+
+  private:
+    void CreateControls();
+    void CreateLeftSide();
+    void CreatePage1();
+    void CreatePage2();
+    void CreatePage3();
+    void CreatePage4();
+    void CreatePage5();
+    void CreatePage6();
+    void ConnectHandlers();
+
+    void FormCreate();
+    void FillListAtStart();
+    void SetTableHeadings();
+    void FormatCredits();
+
+    void FillMachineGrid(TStringGrid* grid, std::span<const TMachineEntry> machines,
+                         const QString& yellowHeading, std::span<const TMachineEntry> yellowSlots);
+    static void AddStatBars(TRatingsChart* chart, const TPokemonRecord& record);
+};

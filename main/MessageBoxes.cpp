@@ -1,0 +1,71 @@
+#include "MessageBoxes.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+
+struct KindLook {
+    QMessageBox::Icon Icon;
+    const char* Caption;
+};
+
+KindLook LookOf(TMessageKind kind) {
+    switch (kind) {
+        case TMessageKind::Warning:
+            return {QMessageBox::Warning, "Warning"};
+        case TMessageKind::Error:
+            return {QMessageBox::Critical, "Error"};
+        case TMessageKind::Information:
+            return {QMessageBox::Information, "Information"};
+        case TMessageKind::Confirmation:
+            break;
+    }
+    return {QMessageBox::Question, "Confirm"};
+}
+
+struct ButtonLook {
+    QMessageBox::StandardButton Standard;
+    const char* Caption;
+};
+
+ButtonLook LookOf(TMessageButton button) {
+    switch (button) {
+        case TMessageButton::Yes:
+            return {QMessageBox::Yes, "&Yes"};
+        case TMessageButton::No:
+            return {QMessageBox::No, "&No"};
+        case TMessageButton::OK:
+            break;
+    }
+    return {QMessageBox::Ok, "OK"};
+}
+
+}  // namespace
+
+TMessageButton ShowMessage(QWidget* parent, TMessageKind kind, const QString& text,
+                           std::initializer_list<TMessageButton> buttons) {
+    const KindLook look = LookOf(kind);
+    QMessageBox box(look.Icon, QString::fromLatin1(look.Caption), text, QMessageBox::NoButton,
+                    parent);
+    for (TMessageButton button : buttons) {
+        const ButtonLook buttonLook = LookOf(button);
+        box.addButton(buttonLook.Standard)->setText(QString::fromLatin1(buttonLook.Caption));
+    }
+    box.setDefaultButton(LookOf(*buttons.begin()).Standard);
+    box.exec();
+    for (TMessageButton button : buttons) {
+        if (box.clickedButton() == box.button(LookOf(button).Standard)) {
+            return button;
+        }
+    }
+    return *buttons.begin();
+}
+
+void ShowErrorBox(QWidget* parent, const QString& text) {
+    ShowMessage(parent, TMessageKind::Error, text);
+}
+
+void ReportUnforeseenError(QWidget* parent, const std::exception& error) {
+    ShowErrorBox(parent, QString::fromLocal8Bit(error.what()));
+}

@@ -1,0 +1,219 @@
+// Showing one creature record in the main window, with its picture and cry.
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSoundEffect>
+#include <QUrl>
+#include <stdexcept>
+
+#include "Faunalog_Main.h"
+#include "ListBox.h"
+#include "PictureBox.h"
+#include "RatingsChart.h"
+#include "RecordText.h"
+#include "RecordTextQt.h"
+#include "StringGrid.h"
+
+namespace {
+
+// Sets a flag for the length of an operation and clears it at the end, also on error.
+class UpdatingScope {
+  public:
+    explicit UpdatingScope(bool& flag) : Flag(flag) { Flag = true; }
+    ~UpdatingScope() { Flag = false; }
+    UpdatingScope(const UpdatingScope&) = delete;
+    UpdatingScope& operator=(const UpdatingScope&) = delete;
+
+  private:
+    bool& Flag;
+};
+
+void SelectItemIgnoringCase(QComboBox* box, const std::string& text) {
+    box->setCurrentIndex(box->findText(FromRecordText(text), Qt::MatchFixedString));
+}
+
+// Only a number in digits names a picture or cry file; any other text names none.
+bool IsNumberText(const QString& text) {
+    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) {
+        return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+    });
+}
+
+}  // namespace
+
+void TFaunalog::AddListEntry(const TPokemonRecord& record) {
+    PokemonList->addItem(FromRecordText(ListEntryText(record)));
+}
+
+void TFaunalog::ClearDisplay() {
+    for (QLineEdit* edit : {Number, Name, HeightData, Weight}) {
+        edit->clear();
+    }
+    for (QPlainTextEdit* memo : {RBInfoMemo, YInfoMemo, Red, Blue, Yellow, Gold, Silver}) {
+        memo->clear();
+    }
+    for (TStringGrid* grid : {TMGrid, HmGrid, AttackGrid}) {
+        grid->clearContents();
+        grid->SetRowCount(2);
+    }
+    EvolutionList->clear();
+    Notes->clear();
+    for (TRatingsChart* chart : {CurrentStatsChart, CompareChart}) {
+        chart->ClearBars();
+        chart->ClearTitle();
+    }
+    CompareEdit->clear();
+    SeenCheck->setChecked(false);
+    CaughtCheck->setChecked(false);
+}
+
+void TFaunalog::AddStatBars(TRatingsChart* chart, const TPokemonRecord& record) {
+    chart->AddBar(record.StatHP, QStringLiteral("Hit Points"), QColor(255, 255, 0));
+    chart->AddBar(record.StatAttack, QStringLiteral("Attack"), QColor(255, 0, 0));
+    chart->AddBar(record.StatDefence, QStringLiteral("Defence"), QColor(128, 128, 128));
+    chart->AddBar(record.StatSpeed, QStringLiteral("Speed"), QColor(0, 128, 0));
+    chart->AddBar(record.StatSpecial, QStringLiteral("Special"), QColor(0, 0, 255));
+}
+
+void TFaunalog::ShowRecord(const TPokemonRecord& r) {
+    ClearDisplay();
+    Number->setText(QString::fromStdString(PadNumber(r.Number)));
+    Number->setCursorPosition(0);
+    Name->setText(FromRecordText(r.Name));  // the name box upper-cases the first letter
+    Weight->setText(QString::fromStdString(WeightText(r.Weight)));
+    HeightData->setText(FromRecordText(r.Height));
+    RBInfoMemo->setPlainText(MemoText(r.DescriptionRB));
+    YInfoMemo->setPlainText(MemoText(r.DescriptionY));
+    Red->setPlainText(FromRecordText(LocationText(r.RarityRed, r.LocationRed)));
+    Blue->setPlainText(FromRecordText(LocationText(r.RarityBlue, r.LocationBlue)));
+    Yellow->setPlainText(FromRecordText(LocationText(r.RarityYellow, r.LocationYellow)));
+    Gold->setPlainText(FromRecordText(LocationText(r.RarityGold, r.LocationGold)));
+    Silver->setPlainText(FromRecordText(LocationText(r.RaritySilver, r.LocationSilver)));
+    SeenCheck->setChecked(IsFlagSet(r.Seen));
+    CaughtCheck->setChecked(IsFlagSet(r.Caught));
+    CurrentStatsChart->AddTitleLine(QStringLiteral("Pokémon Stats for ") + Name->text());
+    AddStatBars(CurrentStatsChart, r);
+    SelectItemIgnoringCase(Type1, r.Type1);
+    SelectItemIgnoringCase(Type2, r.Type2);
+
+    for (const TEvolutionEntry& evolution : r.Evolutions) {
+        if (!evolution.Level.empty()) {
+            EvolutionList->addItem(FromRecordText("L " + evolution.Level + ", " + evolution.Name));
+        }
+    }
+
+    FillMachineGrid(TMGrid, r.TMs, QStringLiteral("Yellow Tm's"), r.YellowTMs);
+
+    for (size_t slot = 1; slot <= r.Attacks.size(); ++slot) {
+        const TAttackEntry& attack = r.Attacks[slot - 1];
+        if (attack.LevelRB.empty()) {
+            continue;
+        }
+        const int row = int(slot);
+        AttackGrid->SetRowCount(AttackGrid->RowCount() + 1);
+        AttackGrid->SetCell(0, row, FromRecordText("L " + attack.LevelRB));
+        AttackGrid->SetCell(1, row, FromRecordText("L " + attack.LevelY));
+        AttackGrid->SetCell(2, row, FromRecordText(attack.Name));
+        AttackGrid->SetCell(3, row, FromRecordText(attack.AttackType));
+        AttackGrid->WidenColumnFor(2, AttackGrid->Cell(2, row));
+        AttackGrid->WidenColumnFor(3, AttackGrid->Cell(3, row));
+    }
+    if (AttackGrid->RowCount() > 2) {
+        AttackGrid->SetRowCount(AttackGrid->RowCount() - 1);  // drop the spare row
+    }
+
+    Notes->setPlainText(MemoText(r.Notes));
+    FillMachineGrid(HmGrid, r.HMs, QStringLiteral("Yellow Hm's"), r.YellowHMs);
+    for (QPlainTextEdit* memo : {RBInfoMemo, YInfoMemo}) {
+        memo->moveCursor(QTextCursor::Start);
+        memo->ensureCursorVisible();
+    }
+}
+
+// Writes the machines in use into rows 1 to n, the heading of the Yellow machines into
+// the spare row n + 1 and the Yellow machines below it.
+void TFaunalog::FillMachineGrid(TStringGrid* grid, std::span<const TMachineEntry> machines,
+                                const QString& yellowHeading,
+                                std::span<const TMachineEntry> yellowSlots) {
+    auto fill = [grid](std::span<const TMachineEntry> entries, int base) {
+        for (size_t slot = 1; slot <= entries.size(); ++slot) {
+            const TMachineEntry& machine = entries[slot - 1];
+            if (machine.MachineNo.empty()) {
+                continue;
+            }
+            const int row = base + int(slot);
+            grid->SetRowCount(grid->RowCount() + 1);
+            const std::string* cells[] = {&machine.MachineNo, &machine.Name, &machine.AttackType};
+            for (int col = 0; col < 3; ++col) {
+                grid->SetCell(col, row, FromRecordText(*cells[col]));
+                grid->WidenColumnFor(col, grid->Cell(col, row));
+            }
+        }
+    };
+    fill(machines, 0);
+    const int base = grid->RowCount() - 1;
+    grid->SetCell(1, base, yellowHeading);
+    fill(yellowSlots, base);
+}
+
+void TFaunalog::LoadPicture(const QString& path) {
+    if (!QFileInfo(path).isFile()) {
+        PokemonImage->Clear();
+        return;
+    }
+    // The file name's extension chooses the decoder, as ".JPG" chooses JPEG.
+    QImageReader reader(path, QFileInfo(path).suffix().toLower().toLatin1());
+    reader.setDecideFormatFromContent(false);
+    const QImage picture = reader.read();
+    if (picture.isNull()) {
+        PokemonImage->Clear();
+        if (reader.error() == QImageReader::DeviceError) {
+            throw std::runtime_error(reader.errorString().toStdString());
+        }
+        return;
+    }
+    PokemonImage->SetPicture(picture.convertToFormat(QImage::Format_RGB888));
+}
+
+void TFaunalog::LoadCry(const QString& path) {
+    // Setting the source afresh makes the player open the file again, so a cry that cannot
+    // be opened is reported every time it is loaded.
+    CryPlayer->setSource(QUrl());
+    if (QFileInfo(path).isFile()) {
+        CryPlayer->setSource(QUrl::fromLocalFile(path));
+    }
+}
+
+void TFaunalog::PokemonImageClick() {
+    if (!CryPlayer->source().isEmpty()) {
+        CryPlayer->stop();
+        CryPlayer->play();
+    }
+}
+
+void TFaunalog::PokemonListClick() {
+    const UpdatingScope updating(Updating);
+    const QString entry = PokemonList->SelectedText();
+    if (entry.isEmpty()) {
+        return;
+    }
+    const int number = entry.left(3).toInt();
+    const bool opened = MonsterFile.Scan([&](const TPokemonRecord& record) {
+        if (record.Number == number) {
+            ShowRecord(record);
+        }
+        return true;
+    });
+    if (!opened) {
+        MonsterFile.CreateMonsterFile();
+        MonsterFile.CloseMonsterFile();
+    }
+    const QString numberText = Number->text();
+    const bool named = IsNumberText(numberText);
+    LoadPicture(named ? DataPath(QStringLiteral("\\Images\\") + numberText + ".JPG") : QString());
+    LoadCry(named ? DataPath(QStringLiteral("\\Sounds\\") + numberText + ".WAV") : QString());
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "PokemonRecord.h"
+
+// How parts of a creature record read on screen and in the creature list. All texts are
+// Windows-1252 bytes, like the record's own.
+
+// The number with leading zeros to three digits: 7 is "007", 42 is "042", 150 is "150".
+std::string PadNumber(unsigned number);
+
+// A location line with the prefix of its rarity code: 'R' and "Route 01" give
+// "Rare - Route 01", '2' gives "Only 2 - Route 01", a blank gives the location alone.
+std::string LocationText(char rarity, const std::string& location);
+
+// The entry of the creature list: number, " - ", name and a mark: "   C" when caught,
+// otherwise "   S" when seen. The list sorts these texts, and its first three characters
+// give back the creature number.
+std::string ListEntryText(const TPokemonRecord& record);
+
+// The weight rounded to one decimal with a point, followed by " lb": "13.2 lb".
+std::string WeightText(double pounds);

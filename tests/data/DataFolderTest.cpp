@@ -1,0 +1,41 @@
+#include "DataFolder.h"
+
+#include <gtest/gtest.h>
+
+#include "TestDataFolder.h"
+
+TEST(DataFolder, NamesAreAppendedToTheLocation) {
+    TestDataFolder folder;
+    const std::string location = folder.Path().string();
+    folder.WriteFile("Data.JLD", "");
+    EXPECT_EQ(DataFilePath(location, "\\Data.JLD"), location + "/Data.JLD");
+    EXPECT_EQ(DataFilePath(location, "\\Images\\007.JPG"), location + "/Images/007.JPG");
+}
+
+TEST(DataFolder, EachPartFallsBackToAMatchIgnoringCase) {
+    TestDataFolder folder;
+    const std::string location = folder.Path().string();
+    folder.WriteFile("images/007.jpg", "");
+    folder.WriteFile("Sounds/007.WAV", "");
+    EXPECT_EQ(DataFilePath(location, "\\Images\\007.JPG"), location + "/images/007.jpg");
+    EXPECT_EQ(DataFilePath(location, "\\SOUNDS\\007.wav"), location + "/Sounds/007.WAV");
+}
+
+TEST(DataFolder, AnExactMatchWinsOverOneIgnoringCase) {
+    TestDataFolder folder;
+    const std::string location = folder.Path().string();
+    folder.WriteFile("eye.bmp", "");
+    folder.WriteFile("Eye.bmp", "");
+    EXPECT_EQ(DataFilePath(location, "\\Eye.bmp"), location + "/Eye.bmp");
+}
+
+TEST(DataFolder, MissingFilesKeepTheirOwnSpelling) {
+    TestDataFolder folder;
+    const std::string location = folder.Path().string();
+    EXPECT_EQ(DataFilePath(location, "\\Data.JLD"), location + "/Data.JLD");
+    EXPECT_EQ(DataFilePath(location, "\\Images\\150.JPG"), location + "/Images/150.JPG");
+}
+
+TEST(DataFolder, AnEmptyLocationNamesTheRoot) {
+    EXPECT_EQ(DataFilePath("", "\\Faunalog-no-such-file.JLD"), "/Faunalog-no-such-file.JLD");
+}

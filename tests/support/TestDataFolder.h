@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "PokemonRecord.h"
+
+// A data folder in a new temporary directory, removed again when the object goes.
+class TestDataFolder {
+  public:
+    TestDataFolder();
+    ~TestDataFolder();
+    TestDataFolder(const TestDataFolder&) = delete;
+    TestDataFolder& operator=(const TestDataFolder&) = delete;
+
+    const std::filesystem::path& Path() const { return Folder; }
+    std::string DataFile() const { return (Folder / "Data.JLD").string(); }
+
+    // Writes "Data.JLD" with the records in the given order, each through the record codec.
+    void WriteRecords(const std::vector<TPokemonRecord>& records) const;
+    std::vector<TPokemonRecord> ReadRecords() const;
+
+    // Writes a file of the folder, given by its path relative to the folder.
+    void WriteFile(const std::string& relative, const std::string& bytes) const;
+    std::string ReadFile(const std::string& relative) const;
+
+  private:
+    std::filesystem::path Folder;
+};
+
+// A creature with the given number, name and types and nothing else filled in.
+TPokemonRecord MakeCreature(uint16_t number, const std::string& name,
+                            const std::string& type1 = "Normal", const std::string& type2 = "None");

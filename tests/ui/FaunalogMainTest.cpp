@@ -1,0 +1,514 @@
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QDir>
+#include <QImage>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSettings>
+#include <QSoundEffect>
+#include <QTabWidget>
+#include <QTest>
+#include <QTextEdit>
+#include <memory>
+
+#include "Faunalog_Main.h"
+#include "LinkLabel.h"
+#include "ListBox.h"
+#include "ModalBoxWatcher.h"
+#include "PictureBox.h"
+#include "RatingsChart.h"
+#include "StringGrid.h"
+#include "TestDataFolder.h"
+#include "Windows1252.h"
+
+Q_DECLARE_METATYPE(std::vector<TAttackEntry>)
+Q_DECLARE_METATYPE(std::vector<TMachineEntry>)
+
+namespace {
+
+void SetDataLocation(const std::filesystem::path& folder) {
+    QSettings store(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Pc_Faunalog"));
+    store.setValue(QStringLiteral("Location"), QString::fromStdString(folder.string()));
+    store.sync();
+}
+
+std::unique_ptr<TFaunalog> StartFaunalog(const TestDataFolder& folder) {
+    SetDataLocation(folder.Path());
+    auto window = std::make_unique<TFaunalog>();
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window.get())) {
+        qWarning("the main window was not shown");
+    }
+    return window;
+}
+
+// Clicks the list entry of the creature with the given number, as the user would.
+void ClickEntry(TFaunalog& window, const QString& number) {
+    TListBox* list = window.PokemonList;
+    const QList<QListWidgetItem*> items = list->findItems(number, Qt::MatchStartsWith);
+    QVERIFY2(!items.isEmpty(), qPrintable("no list entry " + number));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(items.first()).center());
+}
+
+TAttackEntry Attack(const char* name, const char* type, const char* levelRB, const char* levelY) {
+    return {name, type, levelRB, levelY};
+}
+
+TMachineEntry Machine(const char* number, const char* name, const char* type) {
+    return {number, name, type};
+}
+
+void WriteJpeg(const TestDataFolder& folder, const std::string& name, int width, int height) {
+    QImage picture(width, height, QImage::Format_RGB32);
+    picture.fill(QColor(200, 40, 40));
+    const std::string path = (folder.Path() / name).string();
+    QDir().mkpath(QString::fromStdString((folder.Path() / name).parent_path().string()));
+    QVERIFY(picture.save(QString::fromStdString(path), "JPG"));
+}
+
+// A short silent 8-bit mono wave file.
+std::string WaveBytes() {
+    auto le32 = [](uint32_t v) {
+        return std::string{char(v & 0xFF), char((v >> 8) & 0xFF), char((v >> 16) & 0xFF),
+                           char(v >> 24)};
+    };
+    const std::string samples(800, '\x80');
+    return "RIFF" + le32(uint32_t(36 + samples.size())) + "WAVEfmt " + le32(16) +
+           std::string("\x01\x00\x01\x00", 4) + le32(8000) + le32(8000) +
+           std::string("\x01\x00\x08\x00", 4) + "data" + le32(uint32_t(samples.size())) + samples;
+}
+
+QStringList ListTexts(const TListBox* list) {
+    QStringList texts;
+    for (int row = 0; row < list->count(); ++row) {
+        texts << list->item(row)->text();
+    }
+    return texts;
+}
+
+}  // namespace
+
+class UrlCatcher : public QObject {
+    Q_OBJECT
+  public:
+    QList<QUrl> Opened;
+  public slots:
+    void Open(const QUrl& url) { Opened << url; }
+};
+
+class FaunalogMainTest : public QObject {
+    Q_OBJECT
+  public:
+    static void initMain() {
+        static TestDataFolder configHome;
+        qputenv("XDG_CONFIG_HOME", configHome.Path().string().c_str());
+        qputenv("QT_MEDIA_BACKEND", "gstreamer");
+    }
+
+  private slots:
+    void startupListsEveryCreatureSortedWithItsMark() {
+        TestDataFolder folder;
+        TPokemonRecord caught = MakeCreature(25, "Pikachu");
+        caught.Seen = caught.Caught = 1;
+        TPokemonRecord seen = MakeCreature(1, "Bulbasaur");
+        seen.Seen = 1;
+        folder.WriteRecords({MakeCreature(150, "Mewtwo"), caught, seen});
+        auto window = StartFaunalog(folder);
+        QCOMPARE(ListTexts(window->PokemonList),
+                 QStringList({"001 - Bulbasaur   S", "025 - Pikachu   C", "150 - Mewtwo"}));
+        QVERIFY(!window->Updating);
+        QCOMPARE(window->Number->text(), QString());
+        QCOMPARE(window->Type1->currentIndex(), -1);
+        QCOMPARE(window->Type2->currentIndex(), -1);
+        QVERIFY(!window->CaughtCheck->isEnabled());
+        QVERIFY(!window->TypInfoButton->isVisible());
+        QCOMPARE(window->PageControl->currentWidget(), window->Page1);
+        QCOMPARE(window->CurrentStatsChart->TitleLines(), QStringList());
+    }
+
+    void startupWithoutDataFileReportsItAndGoesOn() {
+        TestDataFolder folder;
+        ModalBoxWatcher boxes;
+        auto window = StartFaunalog(folder);
+        QCOMPARE(boxes.Texts, QStringList{"The Program could not Find the Data File !!"});
+        QCOMPARE(boxes.Captions, QStringList{"Error"});
+        QCOMPARE(window->PokemonList->count(), 0);
+        QVERIFY(!std::filesystem::exists(folder.DataFile()));
+        QVERIFY(!window->Updating);
+        QCOMPARE(window->AttackGrid->Cell(2, 0), QString("Name"));
+    }
+
+    void clickShowsTheWholeRecord() {
+        TestDataFolder folder;
+        TPokemonRecord r = MakeCreature(25, "Pikachu", "Electric", "None");
+        r.Height = "1'04\"";
+        r.Weight = 13.2;
+        r.DescriptionRB = "A mouse that stores electricity in its cheeks.";
+        r.DescriptionY = "It follows its trainer around.";
+        r.LocationRed = "Viridian Forest";
+        r.RarityRed = 'R';
+        r.LocationGold = "Route 02";
+        r.RarityGold = '2';
+        r.Evolutions[0] = {"Pikachu", "NA"};
+        r.Evolutions[1] = {"Raichu", "TS"};
+        r.StatHP = 2;
+        r.StatSpeed = 6;
+        r.Seen = 1;
+        r.Notes = "Line one\r\nLine two";
+        folder.WriteRecords({MakeCreature(1, "Bulbasaur"), r});
+        WriteJpeg(folder, "Images/025.JPG", 120, 90);
+        folder.WriteFile("Sounds/025.WAV", WaveBytes());
+        auto window = StartFaunalog(folder);
+
+        ClickEntry(*window, "025");
+        QCOMPARE(window->Number->text(), QString("025"));
+        QCOMPARE(window->Number->cursorPosition(), 0);
+        QCOMPARE(window->Name->text(), QString("Pikachu"));
+        QCOMPARE(window->Type1->currentText(), QString("Electric"));
+        QCOMPARE(window->Type2->currentText(), QString("None"));
+        QCOMPARE(window->HeightData->text(), QString("1'04\""));
+        QCOMPARE(window->Weight->text(), QString("13.2 lb"));
+        QCOMPARE(window->RBInfoMemo->toPlainText(), QString::fromStdString(r.DescriptionRB));
+        QCOMPARE(window->YInfoMemo->toPlainText(), QString::fromStdString(r.DescriptionY));
+        QCOMPARE(window->Red->toPlainText(), QString("Rare - Viridian Forest"));
+        QCOMPARE(window->Gold->toPlainText(), QString("Only 2 - Route 02"));
+        QCOMPARE(window->Blue->toPlainText(), QString());
+        QVERIFY(window->SeenCheck->isChecked());
+        QVERIFY(!window->CaughtCheck->isChecked());
+        QCOMPARE(ListTexts(window->EvolutionList), QStringList({"L NA, Pikachu", "L TS, Raichu"}));
+        QCOMPARE(window->Notes->toPlainText(), QString("Line one\nLine two"));
+        QCOMPARE(window->Notes->document()->blockCount(), 2);
+        QCOMPARE(window->CurrentStatsChart->TitleLines(),
+                 QStringList{QString::fromUtf8("Pokémon Stats for Pikachu")});
+        QCOMPARE(window->CurrentStatsChart->BarCount(), 5);
+        QCOMPARE(window->PokemonImage->Picture().size(), QSize(120, 90));
+        QCOMPARE(window->CryPlayer->source(), QUrl::fromLocalFile(QString::fromStdString(
+                                                  (folder.Path() / "Sounds/025.WAV").string())));
+        QVERIFY(!window->Updating);
+    }
+
+    void attackGridShapes_data() {
+        QTest::addColumn<std::vector<TAttackEntry>>("attacks");
+        QTest::addColumn<QStringList>("rows");  // rows 1 and on, cells joined with "|"
+        QTest::newRow("no attacks") << std::vector<TAttackEntry>{} << QStringList{"|||"};
+        QTest::newRow("three attacks")
+            << std::vector<TAttackEntry>{Attack("Thundershock", "Electric", "1", "1"),
+                                         Attack("Growl", "Normal", "1", ""),
+                                         Attack("Thunder Wave", "Electric", "9", "6")}
+            << QStringList{"L 1|L 1|Thundershock|Electric", "L 1|L |Growl|Normal",
+                           "L 9|L 6|Thunder Wave|Electric"};
+    }
+
+    void attackGridShapes() {
+        QFETCH(std::vector<TAttackEntry>, attacks);
+        QFETCH(QStringList, rows);
+        TestDataFolder folder;
+        TPokemonRecord r = MakeCreature(25, "Pikachu");
+        std::copy(attacks.begin(), attacks.end(), r.Attacks.begin());
+        folder.WriteRecords({r});
+        auto window = StartFaunalog(folder);
+        ClickEntry(*window, "025");
+        TStringGrid* grid = window->AttackGrid;
+        QCOMPARE(grid->RowCount(), int(rows.size()) + 1);
+        QCOMPARE(grid->Cell(0, 0), QString("R & B"));
+        for (int row = 1; row < grid->RowCount(); ++row) {
+            QStringList cells;
+            for (int col = 0; col < 4; ++col) {
+                cells << grid->Cell(col, row);
+            }
+            QCOMPARE(cells.join('|'), rows[row - 1]);
+        }
+    }
+
+    void machineGridShapes_data() {
+        QTest::addColumn<std::vector<TMachineEntry>>("machines");
+        QTest::addColumn<std::vector<TMachineEntry>>("yellow");
+        QTest::addColumn<QStringList>("rows");
+        const TMachineEntry thunder = Machine("TM24", "Thunderbolt", "Electric");
+        const TMachineEntry flash = Machine("HM05", "Flash", "Normal");
+        QTest::newRow("nothing") << std::vector<TMachineEntry>{} << std::vector<TMachineEntry>{}
+                                 << QStringList{"|Yellow Tm's|"};
+        QTest::newRow("one Yellow machine only")
+            << std::vector<TMachineEntry>{} << std::vector<TMachineEntry>{thunder}
+            << QStringList{"|Yellow Tm's|", "TM24|Thunderbolt|Electric"};
+        QTest::newRow("two machines and one Yellow")
+            << std::vector<TMachineEntry>{Machine("TM01", "Mega Punch", "Normal"), flash}
+            << std::vector<TMachineEntry>{thunder}
+            << QStringList{"TM01|Mega Punch|Normal", "HM05|Flash|Normal", "|Yellow Tm's|",
+                           "TM24|Thunderbolt|Electric"};
+    }
+
+    void machineGridShapes() {
+        QFETCH(std::vector<TMachineEntry>, machines);
+        QFETCH(std::vector<TMachineEntry>, yellow);
+        QFETCH(QStringList, rows);
+        TestDataFolder folder;
+        TPokemonRecord r = MakeCreature(25, "Pikachu");
+        std::copy(machines.begin(), machines.end(), r.TMs.begin());
+        std::copy(yellow.begin(), yellow.end(), r.YellowTMs.begin());
+        std::copy(machines.begin(), machines.end(), r.HMs.begin());
+        std::copy(yellow.begin(), yellow.end(), r.YellowHMs.begin());
+        folder.WriteRecords({r});
+        auto window = StartFaunalog(folder);
+        ClickEntry(*window, "025");
+        for (TStringGrid* grid : {window->TMGrid, window->HmGrid}) {
+            QStringList expected = rows;
+            if (grid == window->HmGrid) {
+                expected.replaceInStrings("Yellow Tm's", "Yellow Hm's");
+            }
+            QCOMPARE(grid->RowCount(), int(expected.size()) + 1);
+            QCOMPARE(grid->Cell(0, 0), QString("No."));
+            for (int row = 1; row < grid->RowCount(); ++row) {
+                QCOMPARE(grid->Cell(0, row) + '|' + grid->Cell(1, row) + '|' + grid->Cell(2, row),
+                         expected[row - 1]);
+            }
+        }
+    }
+
+    void columnWidthsOnlyGrow() {
+        TestDataFolder folder;
+        TPokemonRecord wide = MakeCreature(1, "Wide");
+        wide.Attacks[0] = Attack("A Very Long Attack", "Electric", "5", "5");
+        wide.TMs[0] = Machine("TM01", "Another Long Attack", "Psychic");
+        TPokemonRecord narrow = MakeCreature(2, "Narrow");
+        narrow.Attacks[0] = Attack("Cut", "Bug", "5", "5");
+        narrow.TMs[0] = Machine("TM02", "Cut", "Bug");
+        folder.WriteRecords({wide, narrow});
+        auto window = StartFaunalog(folder);
+        const int designWidth = window->AttackGrid->ColWidth(2);
+        ClickEntry(*window, "001");
+        const int attackWidth = window->AttackGrid->ColWidth(2);
+        const int machineWidth = window->TMGrid->ColWidth(1);
+        QVERIFY(attackWidth > designWidth);
+        const QFontMetrics metrics(window->AttackGrid->font());
+        QCOMPARE(attackWidth, metrics.horizontalAdvance("A Very Long Attack") + 15);
+        ClickEntry(*window, "002");
+        QCOMPARE(window->Name->text(), QString("Narrow"));
+        QCOMPARE(window->AttackGrid->ColWidth(2), attackWidth);
+        QCOMPARE(window->TMGrid->ColWidth(1), machineWidth);
+    }
+
+    void firstLetterOfTheNameIsUpperCased_data() {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("lower-case letter") << "pikachu"
+                                           << "Pikachu";
+        QTest::newRow("upper-case letter") << "Raichu"
+                                           << "Raichu";
+        QTest::newRow("accented letter stays")
+            << QString::fromUtf8("élan") << QString::fromUtf8("élan");
+        QTest::newRow("digit") << "2nd"
+                               << "2nd";
+    }
+
+    void firstLetterOfTheNameIsUpperCased() {
+        QFETCH(QString, stored);
+        QFETCH(QString, shown);
+        TestDataFolder folder;
+        folder.WriteRecords({MakeCreature(25, Utf8ToWin1252(stored.toStdString()))});
+        auto window = StartFaunalog(folder);
+        ClickEntry(*window, "025");
+        QCOMPARE(window->Name->text(), shown);
+        QCOMPARE(window->CurrentStatsChart->TitleLines(),
+                 QStringList{QString::fromUtf8("Pokémon Stats for ") + shown});
+        QCOMPARE(window->PokemonList->count(), 1);  // showing a name filters nothing
+    }
+
+    void typeBoxesSelectTheStoredTypes_data() {
+        QTest::addColumn<QString>("type1");
+        QTest::addColumn<QString>("type2");
+        QTest::addColumn<int>("index1");
+        QTest::addColumn<QString>("shown2");
+        QTest::newRow("single type") << "Water"
+                                     << "None" << 16 << "None";
+        QTest::newRow("any letter case") << "fire"
+                                         << "FLYING" << 5 << "Flying";
+        QTest::newRow("unknown types") << "Shadow"
+                                       << "Sound" << -1 << "";
+    }
+
+    void typeBoxesSelectTheStoredTypes() {
+        QFETCH(QString, type1);
+        QFETCH(QString, type2);
+        QFETCH(int, index1);
+        QFETCH(QString, shown2);
+        TestDataFolder folder;
+        folder.WriteRecords(
+            {MakeCreature(7, "Squirtle", type1.toStdString(), type2.toStdString())});
+        auto window = StartFaunalog(folder);
+        QCOMPARE(window->Type2->itemText(11), QString("None"));
+        ClickEntry(*window, "007");
+        QCOMPARE(window->Type1->currentIndex(), index1);
+        QCOMPARE(window->Type2->currentText(), shown2);
+    }
+
+    void clickWithTheDataFileGoneLeavesAnEmptyFileAndSaysNothing() {
+        TestDataFolder folder;
+        folder.WriteRecords({MakeCreature(1, "Bulbasaur"), MakeCreature(4, "Charmander")});
+        auto window = StartFaunalog(folder);
+        ClickEntry(*window, "001");
+        std::filesystem::remove(folder.DataFile());
+        ModalBoxWatcher boxes;
+        ClickEntry(*window, "004");
+        QVERIFY(std::filesystem::exists(folder.DataFile()));
+        QCOMPARE(std::filesystem::file_size(folder.DataFile()), 0u);
+        QCOMPARE(window->Name->text(), QString("Bulbasaur"));
+        QVERIFY(boxes.Texts.isEmpty());
+        QVERIFY(!window->Updating);
+    }
+
+    void aDataFolderDirectoryInPlaceOfTheFileIsNeverTouched() {
+        TestDataFolder folder;
+        folder.WriteRecords({MakeCreature(1, "Bulbasaur")});
+        auto window = StartFaunalog(folder);
+        std::filesystem::remove(folder.DataFile());
+        folder.WriteFile("Data.JLD/keep.txt", "kept");
+        ModalBoxWatcher boxes;
+        ClickEntry(*window, "001");
+        QCOMPARE(folder.ReadFile("Data.JLD/keep.txt"), std::string("kept"));
+        QVERIFY(boxes.Texts.isEmpty());
+        QCOMPARE(window->Name->text(), QString());
+    }
+
+    void pictureIsShownOnlyWhenItIsAJpeg_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("jpeg") << "jpeg" << QSize(300, 280);
+        QTest::newRow("not a picture") << "text" << QSize(0, 0);
+        QTest::newRow("missing") << "none" << QSize(0, 0);
+        QTest::newRow("folder of that name") << "folder" << QSize(0, 0);
+    }
+
+    void pictureIsShownOnlyWhenItIsAJpeg() {
+        QFETCH(QString, kind);
+        QFETCH(QSize, size);
+        TestDataFolder folder;
+        folder.WriteRecords({MakeCreature(150, "Mewtwo")});
+        if (kind == "jpeg") {
+            WriteJpeg(folder, "images/150.jpg", 300, 280);  // found whatever the letter case
+        } else if (kind == "text") {
+            folder.WriteFile("Images/150.JPG", "not a picture");
+        } else if (kind == "folder") {
+            folder.WriteFile("Images/150.JPG/inside", "");
+        }
+        auto window = StartFaunalog(folder);
+        ModalBoxWatcher boxes;
+        ClickEntry(*window, "150");
+        QCOMPARE(window->PokemonImage->Picture().size(), size);
+        QVERIFY(boxes.Texts.isEmpty());
+        if (kind == "jpeg") {
+            // Larger than the area: drawn at its own size, centred and cut off.
+            const QImage shown = window->PokemonImage->grab().toImage();
+            QCOMPARE(shown.size(), QSize(275, 252));
+            QCOMPARE(QColor(shown.pixel(0, 0)).red(), QColor(shown.pixel(137, 126)).red());
+            QVERIFY(QColor(shown.pixel(137, 126)).red() > 150);
+        }
+    }
+
+    void aCryThatCannotBeOpenedIsReported() {
+        TestDataFolder folder;
+        folder.WriteRecords({MakeCreature(25, "Pikachu")});
+        folder.WriteFile("Sounds/025.WAV", "RIFF-not-really-a-wave");
+        auto window = StartFaunalog(folder);
+        ModalBoxWatcher boxes;
+        ClickEntry(*window, "025");
+        QTRY_COMPARE_WITH_TIMEOUT(boxes.Texts.size(), 1, 5000);
+        QVERIFY(boxes.Texts.first().contains("025.WAV"));
+        QCOMPARE(boxes.Captions.first(), QString("Error"));
+        QCOMPARE(window->Name->text(), QString("Pikachu"));
+    }
+
+    void aPictureClickWithoutCryDoesNothing() {
+        TestDataFolder folder;
+        folder.WriteRecords({MakeCreature(25, "Pikachu"), MakeCreature(26, "Raichu")});
+        folder.WriteFile("Sounds/025.WAV", WaveBytes());
+        auto window = StartFaunalog(folder);
+        ClickEntry(*window, "025");
+        QVERIFY(!window->CryPlayer->source().isEmpty());
+        ClickEntry(*window, "026");
+        QVERIFY(window->CryPlayer->source().isEmpty());
+        ModalBoxWatcher boxes;
+        QTest::mouseClick(window->PokemonImage, Qt::LeftButton);
+        QVERIFY(!window->CryPlayer->isPlaying());
+        QTest::qWait(100);
+        QVERIFY(boxes.Texts.isEmpty());
+    }
+
+    void keyboardMovesShowTheRecordButCodeSelectionDoesNot() {
+        TestDataFolder folder;
+        folder.WriteRecords({MakeCreature(1, "Bulbasaur"), MakeCreature(2, "Ivysaur")});
+        auto window = StartFaunalog(folder);
+        window->PokemonList->SelectFromCode(0);
+        QCOMPARE(window->Name->text(), QString());
+        window->PokemonList->setFocus();
+        QTest::keyClick(window->PokemonList, Qt::Key_Down);
+        QCOMPARE(window->Name->text(), QString("Ivysaur"));
+    }
+
+    void smallScreensGetAMaximizedWindowWithOnlyTheSystemMenu() {
+        TestDataFolder folder;
+        folder.WriteRecords({MakeCreature(1, "Bulbasaur")});
+        SetDataLocation(folder.Path());
+        TFaunalog normal;
+        normal.ApplyScreenWidth(800);
+        QCOMPARE(normal.size(), QSize(620, 430));
+        QVERIFY(normal.windowFlags() & Qt::WindowMinimizeButtonHint);
+        QVERIFY(!(normal.windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(!(normal.windowState() & Qt::WindowMaximized));
+
+        TFaunalog small;
+        small.ApplyScreenWidth(640);
+        QVERIFY(small.windowState() & Qt::WindowMaximized);
+        QVERIFY(small.windowFlags() & Qt::WindowSystemMenuHint);
+        QVERIFY(!(small.windowFlags() & Qt::WindowMinimizeButtonHint));
+        QVERIFY(!(small.windowFlags() & Qt::WindowMaximizeButtonHint));
+    }
+
+    void theAuthorLabelOpensOnlyAMailLink_data() {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<bool>("opened");
+        QTest::newRow("mail link") << "mailto:faunalog@example.org" << true;
+        QTest::newRow("web link") << "https://example.org/" << false;
+        QTest::newRow("program") << "file:///bin/sh" << false;
+    }
+
+    void theAuthorLabelOpensOnlyAMailLink() {
+        QFETCH(QString, url);
+        QFETCH(bool, opened);
+        TestDataFolder folder;
+        folder.WriteRecords({MakeCreature(1, "Bulbasaur")});
+        folder.WriteFile("MAILTH~1.URL", "[InternetShortcut]\r\nURL=" + url.toStdString() + "\r\n");
+        auto window = StartFaunalog(folder);
+        UrlCatcher catcher;
+        for (const char* scheme : {"mailto", "https", "file"}) {
+            QDesktopServices::setUrlHandler(scheme, &catcher, "Open");
+        }
+        QTest::mouseClick(window->LabelName, Qt::LeftButton);
+        for (const char* scheme : {"mailto", "https", "file"}) {
+            QDesktopServices::unsetUrlHandler(scheme);
+        }
+        QCOMPARE(catcher.Opened, opened ? QList<QUrl>{QUrl(url)} : QList<QUrl>{});
+    }
+
+    void creditsAreFormattedAndReadOnly() {
+        TestDataFolder folder;
+        folder.WriteRecords({MakeCreature(1, "Bulbasaur")});
+        auto window = StartFaunalog(folder);
+        QTextCursor cursor(window->CreditsRich->document());
+        cursor.setPosition(1);
+        QVERIFY(cursor.charFormat().fontUnderline());
+        QCOMPARE(cursor.charFormat().fontWeight(), int(QFont::Bold));
+        QCOMPARE(cursor.blockFormat().alignment() & Qt::AlignHCenter, Qt::AlignHCenter);
+        const int heading = int(window->CreditsRich->toPlainText().indexOf("\nProgramming\n")) + 2;
+        cursor.setPosition(heading);
+        QCOMPARE(cursor.charFormat().fontWeight(), int(QFont::Bold));
+        QVERIFY(!(cursor.blockFormat().alignment() & Qt::AlignHCenter));
+        QVERIFY(window->CreditsRich->isReadOnly());
+        QCOMPARE(window->CreditsRich->textCursor().position(), 0);
+    }
+};
+
+QTEST_MAIN(FaunalogMainTest)
+#include "FaunalogMainTest.moc"

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QLabel>
+
+// A label that reads as a link: navy, underlined, with a hand pointer; a click runs Clicked.
+class TLinkLabel : public QLabel {
+    Q_OBJECT
+  public:
+    explicit TLinkLabel(const QString& text, QWidget* parent = nullptr);
+
+  signals:
+    void Clicked();
+
+  protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+};

@@ -1,0 +1,32 @@
+#include "ListBox.h"
+
+#include <QKeyEvent>
+#include <QSignalBlocker>
+
+TListBox::TListBox(QWidget* parent) : QListWidget(parent) {
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    connect(this, &QListWidget::itemClicked, this, &TListBox::UserClicked);
+}
+
+void TListBox::SelectFromCode(int row) {
+    const QSignalBlocker blocker(this);
+    if (row >= 0 && row < count()) {
+        setCurrentRow(row);
+    } else {
+        setCurrentRow(-1);
+        clearSelection();
+    }
+}
+
+QString TListBox::SelectedText() const {
+    const QList<QListWidgetItem*> selected = selectedItems();
+    return selected.isEmpty() ? QString() : selected.first()->text();
+}
+
+void TListBox::keyPressEvent(QKeyEvent* event) {
+    const int before = currentRow();
+    QListWidget::keyPressEvent(event);
+    if (currentRow() != before && currentRow() >= 0) {
+        emit UserClicked();
+    }
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QListWidget>
+
+// A list box whose click handler runs only for the user: a mouse click on an entry, or a
+// move of the selection with the keyboard. Selecting an entry from code does not run it.
+class TListBox : public QListWidget {
+    Q_OBJECT
+  public:
+    explicit TListBox(QWidget* parent = nullptr);
+
+    // Selects the entry at row (nothing when row is outside the list) without running the
+    // click handler.
+    void SelectFromCode(int row);
+
+    // The text of the selected entry, or an empty text when nothing is selected.
+    QString SelectedText() const;
+
+  signals:
+    void UserClicked();
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};

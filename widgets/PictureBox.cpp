@@ -1,0 +1,32 @@
+#include "PictureBox.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+TPictureBox::TPictureBox(QWidget* parent) : QWidget(parent) {
+    setAutoFillBackground(true);
+}
+
+void TPictureBox::SetPicture(const QImage& picture) {
+    Image = picture;
+    update();
+}
+
+void TPictureBox::Clear() {
+    SetPicture(QImage());
+}
+
+void TPictureBox::paintEvent(QPaintEvent*) {
+    if (Image.isNull()) {
+        return;
+    }
+    QPainter painter(this);
+    const QPoint topLeft((width() - Image.width()) / 2, (height() - Image.height()) / 2);
+    painter.drawImage(topLeft, Image);
+}
+
+void TPictureBox::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
+        emit Clicked();
+    }
+}
