@@ -107,6 +107,36 @@ QFrame* MakePanel(QWidget* parent, const char* name, int left, int top, int widt
     return panel;
 }
 
+// Captions are never cut off: a label, check box or radio button whose caption is wider than
+// its designed size grows to fit it. A check box with its caption on the left grows to the
+// left, so that its box stays in place; a word-wrapped label grows downwards.
+void FitCaptions(QWidget* window) {
+    QList<QWidget*> controls;
+    for (QLabel* label : window->findChildren<QLabel*>()) {
+        controls << label;
+    }
+    for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+        if (qobject_cast<QCheckBox*>(button) || qobject_cast<QRadioButton*>(button)) {
+            controls << button;
+        }
+    }
+    for (QWidget* control : controls) {
+        const auto* label = qobject_cast<QLabel*>(control);
+        if (label && label->wordWrap()) {
+            control->resize(control->width(),
+                            std::max(control->height(), label->heightForWidth(control->width())));
+            continue;
+        }
+        const int extra = control->sizeHint().width() - control->width();
+        if (extra <= 0) {
+            continue;
+        }
+        const int left =
+            control->layoutDirection() == Qt::RightToLeft ? control->x() - extra : control->x();
+        control->setGeometry(left, control->y(), control->width() + extra, control->height());
+    }
+}
+
 }  // namespace
 
 void TFaunalog::CreateControls() {
@@ -144,6 +174,7 @@ void TFaunalog::CreateControls() {
     CreatePage4();
     CreatePage5();
     CreatePage6();
+    FitCaptions(this);
 }
 
 void TFaunalog::CreateLeftSide() {
