@@ -1,0 +1,1 @@
+list(APPEND UI_SOURCES update/Faunalog_Module.cpp)
