@@ -143,6 +143,7 @@ void TFaunalog::CreateControls() {
     setObjectName(QStringLiteral("Faunalog"));
     setFont(PixelFont(MsSansSerif, 11));
     setFixedSize(620, 430);
+    WindowColour = palette().color(QPalette::Button);
     move(371, 379);
     CreateLeftSide();
 
@@ -336,6 +337,8 @@ void TFaunalog::CreatePage5() {
     ColorThreeSet = MakePanel(ConfigBox, "ColorThreeSet", 112, 72, 17, 17);
     for (QFrame* panel : {ColorOneSet, ColorTwoSet, ColorThreeSet}) {
         panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+        // A panel never given a colour shows the button face, kept as a concrete colour.
+        SetPanelColour(panel, panel->palette().color(QPalette::Button));
     }
     FadeDirectionLabel = MakeLabel(ConfigBox, "FadeDirectionLabel",
                                    QStringLiteral("Fade Direction"), 144, 24, 80, 15);

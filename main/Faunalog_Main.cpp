@@ -1,10 +1,12 @@
 #include "Faunalog_Main.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDesktopServices>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QSoundEffect>
 #include <QTabWidget>
@@ -14,9 +16,11 @@
 #include "Credits.h"
 #include "DataFolder.h"
 #include "DataLocation.h"
+#include "EnterKeyFilter.h"
 #include "LinkLabel.h"
 #include "ListBox.h"
 #include "MailShortcut.h"
+#include "MarkedEntryDelegate.h"
 #include "MessageBoxes.h"
 #include "PictureBox.h"
 #include "ProductInfo.h"
@@ -51,6 +55,24 @@ void TFaunalog::ConnectHandlers() {
     connect(PokemonImage, &TPictureBox::Clicked, this,
             Guarded(this, [this] { PokemonImageClick(); }));
     connect(Name, &QLineEdit::textChanged, this, Guarded(this, [this] { NameChange(); }));
+    connect(FullListButton, &QPushButton::clicked, this,
+            Guarded(this, [this] { FullListButtonClick(); }));
+    connect(FindByNum, &QPushButton::clicked, this, Guarded(this, [this] { FindByNumClick(); }));
+    HandleEnterAsBlank(Number, [this] { RunHandler(this, [this] { FindByNumClick(); }); });
+    connect(TypeFind, &QPushButton::clicked, this, Guarded(this, [this] { TypeFindClick(); }));
+    connect(EvolutionList, &TListBox::UserClicked, this,
+            Guarded(this, [this] { EvolutionListClick(); }));
+    connect(SeenCheck, &QCheckBox::toggled, this, Guarded(this, [this] { SeenCheckClick(); }));
+    connect(CaughtCheck, &QCheckBox::toggled, this, Guarded(this, [this] { CaughtCheckClick(); }));
+    connect(SaveButton, &QPushButton::clicked, this, Guarded(this, [this] { SaveButtonClick(); }));
+    for (QRadioButton* radio : {OneColour, TwoColour, ThreeColour}) {
+        connect(radio, &QRadioButton::toggled, this, [this, radio](bool checked) {
+            if (checked) {
+                ColorRadioClick(radio->property("Tag").toInt());
+            }
+        });
+    }
+    connect(FadeDirCombo, &QComboBox::activated, this, [this] { FadeDirComboChange(); });
     connect(LabelName, &TLinkLabel::Clicked, this, Guarded(this, [this] { LabelNameClick(); }));
     connect(CryPlayer, &QSoundEffect::statusChanged, this, [this] {
         if (CryPlayer->status() == QSoundEffect::Error) {
@@ -75,10 +97,14 @@ void TFaunalog::FormCreate() {
         CaughtCheck->setEnabled(false);
         DataLocation = ReadDataLocation();
         MonsterFile.Bind(DataPath(QStringLiteral("\\Data.JLD")).toStdString());
+        PokemonList->setItemDelegate(
+            new TMarkedEntryDelegate(DataPath(QStringLiteral("\\Eye.bmp")),
+                                     DataPath(QStringLiteral("\\Ball.bmp")), PokemonList));
         ClearDisplay();
         PokemonList->clear();
         FillListAtStart();
         ApplyScreenWidth(screen()->geometry().width());
+        ApplySettings();
         SetTableHeadings();
         FormatCredits();
         PageControl->setCurrentWidget(Page1);
@@ -129,17 +155,6 @@ void TFaunalog::FormatCredits() {
     start.setPosition(0);
     CreditsRich->setTextCursor(start);
     CreditsRich->setReadOnly(true);
-}
-
-void TFaunalog::NameChange() {
-    const QString text = Name->text();
-    if (!text.isEmpty()) {
-        const QChar first = text.front();
-        if (first >= QLatin1Char('a') && first <= QLatin1Char('z')) {
-            Name->setText(first.toUpper() + text.mid(1));
-        }
-        Name->setCursorPosition(int(Name->text().size()));
-    }
 }
 
 void TFaunalog::LabelNameClick() {

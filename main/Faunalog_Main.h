@@ -1,7 +1,12 @@
 #pragma once
 
 #include <QWidget>
+#include <cstdint>
+#include <functional>
+#include <optional>
 #include <span>
+
+#include "ConfigRecord.h"
 
 #include "MonsterFile.h"
 #include "PokemonRecord.h"
@@ -51,6 +56,25 @@ class TFaunalog : public QWidget {
     void PokemonImageClick();
     void NameChange();
     void LabelNameClick();
+
+    // Creature list and searches.
+    void FullListButtonClick();
+    void SelectByNumber(int64_t number);
+    void FindByNumClick();
+    void TypeFindClick();
+    void EvolutionListClick();
+
+    // Seen, caught and notes of the shown creature.
+    void SeenCheckClick();
+    void CaughtCheckClick();
+    void SaveButtonClick();
+
+    // Configuration.
+    void ColorRadioClick(int tag);
+    void FadeDirComboChange();
+    TWindowSettings CollectSettings() const;
+    static QColor PanelColour(const QFrame* panel);
+    static void SetPanelColour(QFrame* panel, const QColor& colour);
 
     // Screens exactly 640 pixels wide get a maximized window with only the system menu.
     void ApplyScreenWidth(int screenWidth);
@@ -150,6 +174,10 @@ class TFaunalog : public QWidget {
     QPushButton* CompareButton;
     TRatingsChart* CompareChart;
 
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
   private:
     void CreateControls();
     void CreateLeftSide();
@@ -162,7 +190,19 @@ class TFaunalog : public QWidget {
     void ConnectHandlers();
 
     void FormCreate();
+    void FormClose();
     void FillListAtStart();
+    void ApplySettings();
+    void ApplyDefaultSettings();
+    void ApplyWindowSettings(const TWindowSettings& settings);
+    void UpdateShownRecord(const std::function<void(TPokemonRecord&)>& change,
+                           const std::function<void()>& afterWrite = {});
+    void RefreshListAfterMark();
+    void LoadShownPicture();
+    QString ConfigPath() const;
+
+    std::optional<uint16_t> ShownNumber;  // the creature on display, if any
+    QColor WindowColour;                  // the window's base colour, under the fade
     void SetTableHeadings();
     void FormatCredits();
 

@@ -17,20 +17,9 @@
 #include "RecordText.h"
 #include "RecordTextQt.h"
 #include "StringGrid.h"
+#include "UpdatingScope.h"
 
 namespace {
-
-// Sets a flag for the length of an operation and clears it at the end, also on error.
-class UpdatingScope {
-  public:
-    explicit UpdatingScope(bool& flag) : Flag(flag) { Flag = true; }
-    ~UpdatingScope() { Flag = false; }
-    UpdatingScope(const UpdatingScope&) = delete;
-    UpdatingScope& operator=(const UpdatingScope&) = delete;
-
-  private:
-    bool& Flag;
-};
 
 void SelectItemIgnoringCase(QComboBox* box, const std::string& text) {
     box->setCurrentIndex(box->findText(FromRecordText(text), Qt::MatchFixedString));
@@ -69,6 +58,7 @@ void TFaunalog::ClearDisplay() {
     CompareEdit->clear();
     SeenCheck->setChecked(false);
     CaughtCheck->setChecked(false);
+    ShownNumber.reset();
 }
 
 void TFaunalog::AddStatBars(TRatingsChart* chart, const TPokemonRecord& record) {
@@ -81,6 +71,7 @@ void TFaunalog::AddStatBars(TRatingsChart* chart, const TPokemonRecord& record) 
 
 void TFaunalog::ShowRecord(const TPokemonRecord& r) {
     ClearDisplay();
+    ShownNumber = r.Number;
     Number->setText(QString::fromStdString(PadNumber(r.Number)));
     Number->setCursorPosition(0);
     Name->setText(FromRecordText(r.Name));  // the name box upper-cases the first letter
@@ -196,7 +187,7 @@ void TFaunalog::PokemonImageClick() {
 }
 
 void TFaunalog::PokemonListClick() {
-    const UpdatingScope updating(Updating);
+    const TUpdatingScope updating(Updating);
     const QString entry = PokemonList->SelectedText();
     if (entry.isEmpty()) {
         return;
@@ -212,8 +203,15 @@ void TFaunalog::PokemonListClick() {
         MonsterFile.CreateMonsterFile();
         MonsterFile.CloseMonsterFile();
     }
+    LoadShownPicture();
     const QString numberText = Number->text();
-    const bool named = IsNumberText(numberText);
-    LoadPicture(named ? DataPath(QStringLiteral("\\Images\\") + numberText + ".JPG") : QString());
-    LoadCry(named ? DataPath(QStringLiteral("\\Sounds\\") + numberText + ".WAV") : QString());
+    LoadCry(IsNumberText(numberText) ? DataPath(QStringLiteral("\\Sounds\\") + numberText + ".WAV")
+                                     : QString());
+}
+
+void TFaunalog::LoadShownPicture() {
+    const QString numberText = Number->text();
+    LoadPicture(IsNumberText(numberText)
+                    ? DataPath(QStringLiteral("\\Images\\") + numberText + ".JPG")
+                    : QString());
 }

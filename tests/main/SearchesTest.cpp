@@ -16,7 +16,7 @@ TEST(Searches, NamePrefixMatchesIgnoringTheCaseOfAToZOnly) {
         {"Pikachu", "Pikachus", false},  // longer than the name
         {"Pikachu", "ik", false},        // only at the start
         {"Pidgey", "Pika", false},
-        {"Nidoran\xe9", "nidoran\xe9", true},  // other characters must be the same
+        {"Nidoran\xe9", "nidoran\xe9", true},   // other characters must be the same
         {"Nidoran\xe9", "nidoran\xc9", false},  // accented letters keep their case
         {"Mr. Mime", "mr. m", true},
         {"", "a", false},
@@ -41,13 +41,10 @@ TEST(Searches, TypesMatchInTheirOrderWithNoneForAnySecondType) {
         const char* wanted2;
         bool matches;
     } cases[] = {
-        {"Water", "Ice", "Water", "Ice", true},
-        {"Water", "Ice", "Water", "None", true},
+        {"Water", "Ice", "Water", "Ice", true},   {"Water", "Ice", "Water", "None", true},
         {"Water", "Ice", "Ice", "Water", false},  // the order counts
-        {"Water", "Ice", "Ice", "None", false},
-        {"Fire", "None", "Fire", "None", true},
-        {"Fire", "Flying", "Fire", "None", true},
-        {"Fire", "None", "Fire", "Flying", false},
+        {"Water", "Ice", "Ice", "None", false},   {"Fire", "None", "Fire", "None", true},
+        {"Fire", "Flying", "Fire", "None", true}, {"Fire", "None", "Fire", "Flying", false},
         {"fire", "None", "Fire", "None", false},  // letter case counts
     };
     for (const auto& c : cases) {

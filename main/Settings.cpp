@@ -1,0 +1,139 @@
+// The settings file "Config.JLC": read when the main window is created, written when it
+// closes, and the configuration box whose choices it keeps.
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFile>
+#include <QFrame>
+#include <QLineEdit>
+#include <QPainter>
+#include <QRadioButton>
+#include <QSaveFile>
+#include <QScreen>
+
+#include "Faunalog_Main.h"
+#include "MessageBoxes.h"
+#include "RecordTextQt.h"
+
+namespace {
+
+const QColor SilverColour(192, 192, 192);
+
+uint32_t ColourValue(const QColor& colour) {
+    return BytesToColor({static_cast<uint8_t>(colour.red()), static_cast<uint8_t>(colour.green()),
+                         static_cast<uint8_t>(colour.blue())});
+}
+
+QColor ColourOf(uint32_t value) {
+    const TColorBytes bytes = ColorToBytes(value);
+    return {bytes.Red, bytes.Green, bytes.Blue};
+}
+
+}  // namespace
+
+QColor TFaunalog::PanelColour(const QFrame* panel) {
+    return panel->palette().color(QPalette::Window);
+}
+
+void TFaunalog::SetPanelColour(QFrame* panel, const QColor& colour) {
+    QPalette palette = panel->palette();
+    palette.setColor(QPalette::Window, colour);  // every colour group: disabled panels too
+    panel->setPalette(palette);
+}
+
+QString TFaunalog::ConfigPath() const {
+    return DataPath(QStringLiteral("\\Config.JLC"));
+}
+
+void TFaunalog::ApplySettings() {
+    QFile file(ConfigPath());
+    if (!file.exists()) {
+        // The first start leaves an empty settings file; the first close fills it.
+        QFile(ConfigPath()).open(QIODevice::WriteOnly | QIODevice::NewOnly);
+        ApplyDefaultSettings();
+        return;
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        ApplyDefaultSettings();
+        return;
+    }
+    const QByteArray bytes = file.read(TConfigRecord::Size);
+    const std::optional<TConfigRecord> record = DecodeConfig(
+        std::span(reinterpret_cast<const uint8_t*>(bytes.constData()), size_t(bytes.size())));
+    if (!record) {
+        ApplyDefaultSettings();
+        return;
+    }
+    ApplyWindowSettings(WindowFromConfig(*record, CollectSettings()));
+}
+
+void TFaunalog::ApplyDefaultSettings() {
+    move(screen()->availableGeometry().center() - rect().center());
+    WindowColour = SilverColour;
+    FadeDirCombo->setCurrentIndex(0);
+    FadeDirComboChange();
+    BeginPokenum->setText(QStringLiteral("1"));
+    OneColour->setChecked(true);
+    SetPanelColour(ColorOneSet, SilverColour);
+}
+
+void TFaunalog::ApplyWindowSettings(const TWindowSettings& settings) {
+    BeginPokenum->setText(QString::fromStdString(settings.StartNumberText));
+    SelectByNumber(std::stoll(settings.StartNumberText));
+    FadeDirCombo->setCurrentIndex(settings.FadeIndex);
+    FadeDirComboChange();
+    QFrame* panels[] = {ColorOneSet, ColorTwoSet, ColorThreeSet};
+    QRadioButton* choices[] = {OneColour, TwoColour, ThreeColour};
+    choices[settings.ColourCount - 1]->setChecked(true);
+    for (int panel = 0; panel < 3; ++panel) {
+        SetPanelColour(panels[panel], ColourOf(settings.PanelColours[panel]));
+    }
+    move(x(), settings.Top);
+    move(settings.Left, y());
+}
+
+TWindowSettings TFaunalog::CollectSettings() const {
+    TWindowSettings settings;
+    settings.StartNumberText = ToRecordText(BeginPokenum->text());
+    settings.FadeIndex = FadeDirCombo->currentIndex() == 1 ? 1 : 0;
+    settings.ColourCount = OneColour->isChecked() ? 1 : TwoColour->isChecked() ? 2 : 3;
+    settings.Left = x();
+    settings.Top = y();
+    settings.PanelColours = {ColourValue(PanelColour(ColorOneSet)),
+                             ColourValue(PanelColour(ColorTwoSet)),
+                             ColourValue(PanelColour(ColorThreeSet))};
+    return settings;
+}
+
+void TFaunalog::FormClose() {
+    const auto bytes = EncodeConfig(ConfigFromWindow(CollectSettings()));
+    QSaveFile file(ConfigPath());
+    const bool written = file.open(QIODevice::WriteOnly) &&
+                         file.write(reinterpret_cast<const char*>(bytes.data()),
+                                    qint64(bytes.size())) == qint64(bytes.size()) &&
+                         file.commit();
+    if (!written) {
+        ShowErrorBox(this,
+                     QStringLiteral("The settings could not be saved: ") + file.errorString());
+    }
+}
+
+void TFaunalog::closeEvent(QCloseEvent* event) {
+    RunHandler(this, [this] { FormClose(); });
+    event->accept();
+}
+
+void TFaunalog::ColorRadioClick(int tag) {
+    ColorOneSet->setEnabled(true);
+    ColorTwoSet->setEnabled(tag != 0);
+    ColorThreeSet->setEnabled(tag != 0 && tag != 1);
+}
+
+void TFaunalog::FadeDirComboChange() {
+    repaint();
+}
+
+void TFaunalog::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), WindowColour);
+}
