@@ -68,7 +68,10 @@ void TFaunalog::NameChange() {
     if (!text.isEmpty()) {
         const QChar first = text.front();
         if (first >= QLatin1Char('a') && first <= QLatin1Char('z')) {
+            // Setting the text runs this handler again, which filters the list by the new
+            // text: the list is not filtered twice.
             Name->setText(first.toUpper() + text.mid(1));
+            return;
         }
         Name->setCursorPosition(int(Name->text().size()));
     }

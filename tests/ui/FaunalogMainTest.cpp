@@ -19,6 +19,7 @@
 #include "PictureBox.h"
 #include "RatingsChart.h"
 #include "StringGrid.h"
+#include "FaunalogTestKit.h"
 #include "TestDataFolder.h"
 #include "Windows1252.h"
 
@@ -26,31 +27,6 @@ Q_DECLARE_METATYPE(std::vector<TAttackEntry>)
 Q_DECLARE_METATYPE(std::vector<TMachineEntry>)
 
 namespace {
-
-void SetDataLocation(const std::filesystem::path& folder) {
-    QSettings store(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Pc_Faunalog"));
-    store.setValue(QStringLiteral("Location"), QString::fromStdString(folder.string()));
-    store.sync();
-}
-
-std::unique_ptr<TFaunalog> StartFaunalog(const TestDataFolder& folder) {
-    SetDataLocation(folder.Path());
-    auto window = std::make_unique<TFaunalog>();
-    window->show();
-    if (!QTest::qWaitForWindowExposed(window.get())) {
-        qWarning("the main window was not shown");
-    }
-    return window;
-}
-
-// Clicks the list entry of the creature with the given number, as the user would.
-void ClickEntry(TFaunalog& window, const QString& number) {
-    TListBox* list = window.PokemonList;
-    const QList<QListWidgetItem*> items = list->findItems(number, Qt::MatchStartsWith);
-    QVERIFY2(!items.isEmpty(), qPrintable("no list entry " + number));
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                      list->visualItemRect(items.first()).center());
-}
 
 TAttackEntry Attack(const char* name, const char* type, const char* levelRB, const char* levelY) {
     return {name, type, levelRB, levelY};
@@ -80,14 +56,6 @@ std::string WaveBytes() {
            std::string("\x01\x00\x08\x00", 4) + "data" + le32(uint32_t(samples.size())) + samples;
 }
 
-QStringList ListTexts(const TListBox* list) {
-    QStringList texts;
-    for (int row = 0; row < list->count(); ++row) {
-        texts << list->item(row)->text();
-    }
-    return texts;
-}
-
 }  // namespace
 
 class UrlCatcher : public QObject {
@@ -101,11 +69,7 @@ class UrlCatcher : public QObject {
 class FaunalogMainTest : public QObject {
     Q_OBJECT
   public:
-    static void initMain() {
-        static TestDataFolder configHome;
-        qputenv("XDG_CONFIG_HOME", configHome.Path().string().c_str());
-        qputenv("QT_MEDIA_BACKEND", "gstreamer");
-    }
+    static void initMain() { RedirectSettingsForTests(); }
 
   private slots:
     void startupListsEveryCreatureSortedWithItsMark() {
