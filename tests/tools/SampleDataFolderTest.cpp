@@ -1,0 +1,105 @@
+// The data folder the build writes from sample-data/: sound as a whole, and a few
+// creatures compared with the facts.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "DataFolderCheck.h"
+#include "PokemonRecord.h"
+#include "SampleFacts.h"
+#include "Windows1252.h"
+
+namespace {
+
+const std::string kFolder = SAMPLE_DATA_FOLDER;
+
+std::string ReadAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::vector<TPokemonRecord> Records() {
+    const std::string bytes = ReadAll(kFolder + "/Data.JLD");
+    std::vector<TPokemonRecord> records;
+    for (size_t at = 0; at + TPokemonRecord::Size <= bytes.size(); at += TPokemonRecord::Size) {
+        TRecordBytes raw;
+        std::copy_n(bytes.begin() + static_cast<std::ptrdiff_t>(at), raw.size(), raw.begin());
+        records.push_back(DecodeRecord(raw));
+    }
+    return records;
+}
+
+}  // namespace
+
+TEST(SampleDataFolder, IsSound) {
+    for (const std::string& problem : CheckDataFolder(kFolder)) {
+        ADD_FAILURE() << problem;
+    }
+}
+
+TEST(SampleDataFolder, HoldsAllCreaturesInNumberOrder) {
+    const std::vector<TPokemonRecord> records = Records();
+    ASSERT_EQ(records.size(), 251u);
+    for (size_t i = 0; i < records.size(); ++i) {
+        EXPECT_EQ(records[i].Number, i + 1);
+        EXPECT_FALSE(records[i].LocationRed.empty()) << i + 1;
+        EXPECT_FALSE(records[i].Attacks[0].LevelRB.empty()) << i + 1;
+        EXPECT_EQ(records[i].Seen, 0) << i + 1;
+        EXPECT_EQ(records[i].Caught, 0) << i + 1;
+        EXPECT_TRUE(records[i].Notes.empty()) << i + 1;
+    }
+}
+
+TEST(SampleDataFolder, CreaturesMatchTheFacts) {
+    const std::vector<TPokemonRecord> records = Records();
+    ASSERT_EQ(records.size(), 251u);
+    const TPokemonRecord& pikachu = records[24];
+    EXPECT_EQ(pikachu.Name, "Pikachu");
+    EXPECT_EQ(pikachu.Type1, "Electric");
+    EXPECT_EQ(pikachu.Type2, "None");
+    EXPECT_DOUBLE_EQ(pikachu.Weight, 13.2);
+    EXPECT_EQ(pikachu.Height, "1'04\"");
+    EXPECT_EQ(pikachu.Attacks[0].Name, "Thunder Shock");
+    EXPECT_EQ(pikachu.RarityYellow, '1');
+    EXPECT_EQ(pikachu.LocationYellow, "Pallet Town (gift)");
+    EXPECT_EQ(pikachu.Evolutions[0].Name, "Pichu");
+    EXPECT_EQ(pikachu.Evolutions[1].Level, "HP");
+    EXPECT_EQ(pikachu.Evolutions[2].Level, "TS");
+
+    const TPokemonRecord& clefairy = records[34];  // Fairy only later: Normal here
+    EXPECT_EQ(clefairy.Type1, "Normal");
+
+    const TPokemonRecord& mewtwo = records[149];
+    EXPECT_EQ(mewtwo.StatSpecial, 6);
+    EXPECT_EQ(mewtwo.YellowTMs[0].MachineNo, "TM16");
+    EXPECT_EQ(mewtwo.YellowTMs[0].Name, "No Pay Day");
+
+    const TPokemonRecord& umbreon = records[196];
+    EXPECT_EQ(umbreon.Type1, "Evil");
+    // Six in the family, five slots: Umbreon's own line stays, the last other one goes.
+    EXPECT_EQ(umbreon.Evolutions[0].Name, "Eevee");
+    EXPECT_EQ(umbreon.Evolutions[3].Name, "Flareon");
+    EXPECT_EQ(umbreon.Evolutions[4].Name, "Umbreon");
+    EXPECT_EQ(umbreon.Evolutions[4].Level, "HN");
+
+    const TPokemonRecord& nidoranF = records[28];
+    EXPECT_EQ(nidoranF.Name, "Nidoran F");
+    EXPECT_EQ(records[29].Evolutions[0].Name, "Nidoran F");
+}
+
+TEST(SampleDataFolder, AttackSectionsStartWhereTheTabsSay) {
+    const std::vector<std::string> lines = SplitText(ReadAll(kFolder + "/AttackData.Txt"), '\n');
+    std::vector<std::string> firsts = {lines.front()};
+    for (size_t i = 1; i + 1 < lines.size(); ++i) {
+        if (lines[i - 1] == "/-\\\r") {
+            firsts.push_back(lines[i]);
+        }
+    }
+    ASSERT_EQ(firsts.size(), 4u);
+    EXPECT_TRUE(firsts[0].starts_with("Absorb,Grass,20,")) << firsts[0];
+    EXPECT_TRUE(firsts[1].starts_with("Egg Bomb,Normal,10,")) << firsts[1];
+    EXPECT_TRUE(firsts[2].starts_with("Meditate,Psychic,40,")) << firsts[2];
+    EXPECT_TRUE(firsts[3].starts_with("Sleep Powder,Grass,15,")) << firsts[3];
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+// The text tables of the sample-data folder: tab-separated UTF-8, one heading line, one row
+// per line. A row maps each heading to its cell.
+using TFactRow = std::map<std::string, std::string>;
+using TFactTable = std::vector<TFactRow>;
+
+// Throws std::runtime_error when the file cannot be read or a row has the wrong cell count.
+TFactTable ReadFactTable(const std::string& path);
+
+// The cell of a row; throws std::runtime_error when the table has no such column.
+const std::string& Cell(const TFactRow& row, const std::string& column);
+
+// Splits a text at each separator; an empty text gives no parts.
+std::vector<std::string> SplitText(const std::string& text, char separator);
+
+struct TSampleFacts {
+    TFactTable Creatures;   // creatures.tsv, in number order
+    TFactTable Encounters;  // encounters.tsv
+    TFactTable Learnsets;   // learnsets.tsv
+    TFactTable Machines;    // machines.tsv
+    TFactTable Moves;       // moves.tsv, in alphabetical order
+};
+
+TSampleFacts ReadSampleFacts(const std::string& folder);
