@@ -84,8 +84,8 @@ void TFaunalog::ConnectHandlers() {
     });
 
     // Buttons whose windows and actions are not part of the program yet stay disabled.
-    for (QPushButton* button : {AboutButton, PrintButton, BersionCheckButton, MapButton,
-                                AttackInfo, LegendButton, CompareButton}) {
+    for (QPushButton* button : {AboutButton, PrintButton, BersionCheckButton, MapButton, AttackInfo,
+                                LegendButton, CompareButton}) {
         button->setEnabled(false);
     }
 }

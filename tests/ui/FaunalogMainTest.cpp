@@ -12,6 +12,7 @@
 #include <QTextEdit>
 #include <memory>
 
+#include "FaunalogTestKit.h"
 #include "Faunalog_Main.h"
 #include "LinkLabel.h"
 #include "ListBox.h"
@@ -19,7 +20,6 @@
 #include "PictureBox.h"
 #include "RatingsChart.h"
 #include "StringGrid.h"
-#include "FaunalogTestKit.h"
 #include "TestDataFolder.h"
 #include "Windows1252.h"
 

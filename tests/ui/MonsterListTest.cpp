@@ -33,10 +33,10 @@ void WriteCreatures(const TestDataFolder& folder) {
 
 class MonsterListTest : public QObject {
     Q_OBJECT
-public:
+  public:
     static void initMain() { RedirectSettingsForTests(); }
 
-private slots:
+  private slots:
     void typingANamePrefixFiltersTheList() {
         TestDataFolder folder;
         WriteCreatures(folder);
@@ -65,18 +65,33 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shownName");
         QTest::addColumn<QString>("message");
-        QTest::newRow("decimal") << "25" << "Pikachu" << "";
-        QTest::newRow("leading zeros") << "007" << "Squirtle" << "";
-        QTest::newRow("hexadecimal") << "0x19" << "Pikachu" << "";
-        QTest::newRow("dollar hexadecimal") << "$19" << "Pikachu" << "";
-        QTest::newRow("not a number") << "25abc" << "" << "Not a Valid Number, Please Retry !";
-        QTest::newRow("empty") << "" << "" << "Not a Valid Number, Please Retry !";
-        QTest::newRow("not in the data") << "300"
-                                         << "" << QString::fromUtf8("No Pokémon with that Number could be Found !");
-        QTest::newRow("25 + 256 is not 25") << "281"
-                                            << "" << QString::fromUtf8("No Pokémon with that Number could be Found !");
-        QTest::newRow("25 + 65536 is not 25") << "65561"
-                                              << "" << QString::fromUtf8("No Pokémon with that Number could be Found !");
+        QTest::newRow("decimal") << "25"
+                                 << "Pikachu"
+                                 << "";
+        QTest::newRow("leading zeros") << "007"
+                                       << "Squirtle"
+                                       << "";
+        QTest::newRow("hexadecimal") << "0x19"
+                                     << "Pikachu"
+                                     << "";
+        QTest::newRow("dollar hexadecimal") << "$19"
+                                            << "Pikachu"
+                                            << "";
+        QTest::newRow("not a number") << "25abc"
+                                      << ""
+                                      << "Not a Valid Number, Please Retry !";
+        QTest::newRow("empty") << ""
+                               << ""
+                               << "Not a Valid Number, Please Retry !";
+        QTest::newRow("not in the data")
+            << "300"
+            << "" << QString::fromUtf8("No Pokémon with that Number could be Found !");
+        QTest::newRow("25 + 256 is not 25")
+            << "281"
+            << "" << QString::fromUtf8("No Pokémon with that Number could be Found !");
+        QTest::newRow("25 + 65536 is not 25")
+            << "65561"
+            << "" << QString::fromUtf8("No Pokémon with that Number could be Found !");
     }
 
     void findByNumber() {
@@ -176,7 +191,7 @@ private slots:
         QVERIFY(!window->Updating);
     }
 
-private:
+  private:
     static void ClickEvolution(TFaunalog& window, const QString& line) {
         TListBox* list = window.EvolutionList;
         const QList<QListWidgetItem*> items = list->findItems(line, Qt::MatchExactly);

@@ -1,0 +1,179 @@
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include "FaunalogTestKit.h"
+#include "ModalBoxWatcher.h"
+#include "TestDataFolder.h"
+
+namespace {
+
+void WriteCreatures(const TestDataFolder& folder) {
+    TPokemonRecord pikachu = MakeCreature(25, "Pikachu");
+    pikachu.Seen = pikachu.Caught = 1;
+    pikachu.Raw.fill(0x5A);  // filler and padding that every write must keep
+    folder.WriteRecords({MakeCreature(1, "Bulbasaur"), pikachu, MakeCreature(150, "Mewtwo")});
+}
+
+// The bytes of the file that differ between two contents of equal length.
+std::vector<size_t> ChangedBytes(const std::string& before, const std::string& after) {
+    std::vector<size_t> changed;
+    for (size_t i = 0; i < std::min(before.size(), after.size()); ++i) {
+        if (before[i] != after[i]) {
+            changed.push_back(i);
+        }
+    }
+    return changed;
+}
+
+}  // namespace
+
+class MarksAndSettingsTest : public QObject {
+    Q_OBJECT
+  public:
+    static void initMain() { RedirectSettingsForTests(); }
+
+  private slots:
+    void untickingSeenOnACaughtCreatureClearsBothFlagsOnly() {
+        TestDataFolder folder;
+        WriteCreatures(folder);
+        auto window = StartFaunalog(folder);
+        ClickEntry(*window, "025");
+        window->CaughtCheck->setEnabled(true);
+        const std::string before = folder.ReadFile("Data.JLD");
+        QTest::mouseClick(window->SeenCheck, Qt::LeftButton);
+        const std::string after = folder.ReadFile("Data.JLD");
+        const size_t record = TPokemonRecord::Size;
+        QCOMPARE(ChangedBytes(before, after), (std::vector<size_t>{record + 4372, record + 4373}));
+        QCOMPARE(after[record + 4372], '\0');
+        QVERIFY(!window->CaughtCheck->isChecked());
+        QVERIFY(!window->CaughtCheck->isEnabled());
+        QCOMPARE(ListTexts(window->PokemonList),
+                 QStringList({"001 - Bulbasaur", "025 - Pikachu", "150 - Mewtwo"}));
+        QCOMPARE(window->PokemonList->SelectedText(), QString("025 - Pikachu"));
+    }
+
+    void tickingCaughtMarksTheCreatureSeenToo() {
+        TestDataFolder folder;
+        WriteCreatures(folder);
+        auto window = StartFaunalog(folder);
+        ClickEntry(*window, "150");
+        window->CaughtCheck->setEnabled(true);  // left enabled by an earlier creature
+        QTest::mouseClick(window->CaughtCheck, Qt::LeftButton);
+        const TPokemonRecord mewtwo = folder.ReadRecords()[2];
+        QCOMPARE(mewtwo.Seen, uint8_t(1));
+        QCOMPARE(mewtwo.Caught, uint8_t(1));
+        QVERIFY(window->SeenCheck->isChecked());
+        // The entry of the changed creature is selected, whatever its place in the list.
+        QCOMPARE(window->PokemonList->SelectedText(), QString("150 - Mewtwo   C"));
+    }
+
+    void marksGoToTheShownCreatureNotToATypedNumber() {
+        TestDataFolder folder;
+        WriteCreatures(folder);
+        auto window = StartFaunalog(folder);
+        ClickEntry(*window, "001");
+        window->Number->setText("150");
+        QTest::mouseClick(window->SeenCheck, Qt::LeftButton);
+        const auto records = folder.ReadRecords();
+        QCOMPARE(records[0].Seen, uint8_t(1));
+        QCOMPARE(records[2].Seen, uint8_t(0));
+    }
+
+    void withNothingShownAMarkIsRefusedAsAnInvalidNumber() {
+        TestDataFolder folder;
+        WriteCreatures(folder);
+        auto window = StartFaunalog(folder);
+        const std::string before = folder.ReadFile("Data.JLD");
+        ModalBoxWatcher boxes;
+        QTest::mouseClick(window->SeenCheck, Qt::LeftButton);
+        QCOMPARE(boxes.Texts, QStringList{"Not a Valid Number, Please Retry !"});
+        QCOMPARE(folder.ReadFile("Data.JLD"), before);
+        QCOMPARE(window->PokemonList->count(), 3);
+    }
+
+    void notesAreCutTo70CharactersWithTwoForALineBreak() {
+        TestDataFolder folder;
+        WriteCreatures(folder);
+        auto window = StartFaunalog(folder);
+        ClickEntry(*window, "025");
+        window->Notes->setPlainText(QString(40, 'a') + "\n" + QString(30, QChar(0xE9)));
+        ModalBoxWatcher boxes;
+        QTest::mouseClick(window->SaveButton, Qt::LeftButton);
+        QCOMPARE(boxes.Texts, QStringList{"This Pokemon's Notes have been Amended !"});
+        const TPokemonRecord pikachu = folder.ReadRecords()[1];
+        QCOMPARE(pikachu.Notes, std::string(40, 'a') + "\r\n" + std::string(28, '\xe9'));
+        QCOMPARE(pikachu.Raw[4445], uint8_t(0x5A));
+    }
+
+    void firstStartUsesTheDefaultsAndCloseWritesTheFile() {
+        TestDataFolder folder;
+        WriteCreatures(folder);
+        auto window = StartFaunalog(folder);
+        QVERIFY(std::filesystem::exists(folder.Path() / "Config.JLC"));
+        QCOMPARE(std::filesystem::file_size(folder.Path() / "Config.JLC"), 0u);
+        QCOMPARE(window->FadeDirCombo->currentIndex(), 0);
+        QCOMPARE(window->BeginPokenum->text(), QString("1"));
+        QVERIFY(window->OneColour->isChecked());
+        QVERIFY(!window->ColorTwoSet->isEnabled());
+        QVERIFY(!window->ColorThreeSet->isEnabled());
+        QCOMPARE(TFaunalog::PanelColour(window->ColorOneSet), QColor(192, 192, 192));
+        QCOMPARE(window->Name->text(), QString());
+        window->close();
+        QCOMPARE(std::filesystem::file_size(folder.Path() / "Config.JLC"), 24u);
+    }
+
+    void settingsComeBackAtTheNextStart() {
+        TestDataFolder folder;
+        WriteCreatures(folder);
+        {
+            auto window = StartFaunalog(folder);
+            window->BeginPokenum->setText("25");
+            window->FadeDirCombo->setCurrentIndex(1);
+            window->ThreeColour->setChecked(true);
+            TFaunalog::SetPanelColour(window->ColorOneSet, QColor(255, 0, 0));
+            TFaunalog::SetPanelColour(window->ColorTwoSet, QColor(0, 128, 0));
+            TFaunalog::SetPanelColour(window->ColorThreeSet, QColor(0, 0, 255));
+            window->move(123, 45);
+            window->close();
+        }
+        const std::string bytes = folder.ReadFile("Config.JLC");
+        QCOMPARE(bytes.substr(12, 9), std::string("\xff\x00\x00\x00\x00\xff\x00\x80\x00", 9));
+        auto window = StartFaunalog(folder);
+        QCOMPARE(window->Name->text(), QString("Pikachu"));
+        QCOMPARE(window->FadeDirCombo->currentIndex(), 1);
+        QVERIFY(window->ThreeColour->isChecked());
+        QVERIFY(window->ColorThreeSet->isEnabled());
+        QCOMPARE(TFaunalog::PanelColour(window->ColorTwoSet), QColor(0, 128, 0));
+        QCOMPARE(TFaunalog::PanelColour(window->ColorThreeSet), QColor(0, 0, 255));
+    }
+
+    void aShortSettingsFileGivesTheDefaultsAndIsNotTruncated() {
+        TestDataFolder folder;
+        WriteCreatures(folder);
+        folder.WriteFile("Config.JLC", std::string(10, '\x07'));
+        auto window = StartFaunalog(folder);
+        QCOMPARE(window->BeginPokenum->text(), QString("1"));
+        QCOMPARE(folder.ReadFile("Config.JLC"), std::string(10, '\x07'));
+    }
+
+    void aSettingsFileThatCannotBeWrittenIsReportedOnceAndTheWindowCloses() {
+        TestDataFolder folder;
+        WriteCreatures(folder);
+        auto window = StartFaunalog(folder);
+        std::filesystem::remove(folder.Path() / "Config.JLC");
+        std::filesystem::create_directory(folder.Path() / "Config.JLC");
+        ModalBoxWatcher boxes;
+        window->close();
+        QCOMPARE(boxes.Texts.size(), 1);
+        QVERIFY(!window->isVisible());
+    }
+};
+
+QTEST_MAIN(MarksAndSettingsTest)
+#include "MarksAndSettingsTest.moc"
