@@ -1,1 +1,2 @@
+list(APPEND CORE_SOURCES update/VersionRule.cpp)
 list(APPEND UI_SOURCES update/Faunalog_Module.cpp)
