@@ -95,11 +95,12 @@ bool IsPort(std::string_view port) {
            std::stoi(std::string(port)) <= 65535;
 }
 
-bool IsLoopback(std::string_view host) {
-    return host == "127.0.0.1" || host == "[::1]" || EqualsIgnoringCase(host, "localhost");
-}
-
 }  // namespace
+
+bool IsLoopbackHost(std::string_view host) {
+    return host == "127.0.0.1" || host == "::1" || host == "[::1]" ||
+           EqualsIgnoringCase(host, "localhost");
+}
 
 TUpdateUrl MakeUpdateUrl(std::string_view updateHost, std::string_view path) {
     bool plainHttp = false;
@@ -120,7 +121,7 @@ TUpdateUrl MakeUpdateUrl(std::string_view updateHost, std::string_view path) {
     if (!IsHost(host)) {
         return {{}, "The update host is not a valid host name"};
     }
-    if (plainHttp && !IsLoopback(host)) {
+    if (plainHttp && !IsLoopbackHost(host)) {
         return {{}, "Plain HTTP is only allowed to this computer; use HTTPS"};
     }
     return {std::string(plainHttp ? "http://" : "https://").append(updateHost).append(path), {}};
