@@ -1,16 +1,15 @@
 #include "Faunalog_VerCheck.h"
 
 #include <QFrame>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QScreen>
 
 #include "Faunalog_Module.h"
 #include "HttpClient.h"
 #include "MessageBoxes.h"
+#include "ScreenCentre.h"
 #include "UpdateHost.h"
 #include "VersionRule.h"
 
@@ -122,11 +121,7 @@ void TVersionCheckForm::FormCreate() {
 void TVersionCheckForm::showEvent(QShowEvent* event) {
     if (!Centred) {
         Centred = true;
-        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-            QRect frame = frameGeometry();
-            frame.moveCenter(screen->availableGeometry().center());
-            move(frame.topLeft());
-        }
+        MoveToScreenCentre(this);
     }
     QWidget::showEvent(event);
 }
