@@ -1,5 +1,14 @@
 #include "Faunalog_Module.h"
 
-TMyDataModule::TMyDataModule(QObject* parent) : QObject(parent) {
+#include "HttpClient.h"
+#include "NewVerSave.h"
+
+TMyDataModule::TMyDataModule(QObject* parent)
+    : QObject(parent), CheckHttp(new THttpClient(this)), NewVerSave(ShowNewVerSave) {
     setObjectName(QStringLiteral("MyDataModule"));
+    MyDataModuleCreate();
+}
+
+void TMyDataModule::MyDataModuleCreate() {
+    Downloading = false;
 }

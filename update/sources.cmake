@@ -1,1 +1,8 @@
-list(APPEND UI_SOURCES update/Faunalog_Module.cpp)
+list(APPEND CORE_SOURCES update/VersionRule.cpp)
+list(APPEND UI_SOURCES
+  update/Faunalog_Module.cpp
+  update/Faunalog_VerCheck.cpp
+  update/HttpClient.cpp
+  update/NewVerSave.cpp
+  update/UpdateHost.cpp
+)

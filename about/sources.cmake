@@ -1,0 +1,6 @@
+list(APPEND UI_SOURCES
+  about/AboutPictures.cpp
+  about/Faunalog_About.cpp
+  about/Faunalog_Splash.cpp
+  about/MailLink.cpp
+)

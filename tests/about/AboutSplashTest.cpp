@@ -1,0 +1,137 @@
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QUrl>
+
+#include "Faunalog_About.h"
+#include "Faunalog_Splash.h"
+#include "LinkLabel.h"
+#include "PictureBox.h"
+#include "TestDataFolder.h"
+
+class AboutSplashTest : public QObject {
+    Q_OBJECT
+  public slots:
+    // Stands in for the user's mail program and web browser.
+    void OpenUrl(const QUrl& url) { Opened << url.toString(); }
+
+  private:
+    QStringList Opened;
+
+  private slots:
+    void init() {
+        Opened.clear();
+        QDesktopServices::setUrlHandler(QStringLiteral("mailto"), this, "OpenUrl");
+        QDesktopServices::setUrlHandler(QStringLiteral("http"), this, "OpenUrl");
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "OpenUrl");
+    }
+
+    void cleanup() {
+        for (const char* scheme : {"mailto", "http", "file"}) {
+            QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+        }
+    }
+
+    void aboutBoxIsAFixedDialogWithoutCaptionButtons() {
+        TAboutFaunalogBox box(QString{});
+        QCOMPARE(box.windowTitle(), QStringLiteral("About The Pc Faunalog"));
+        QCOMPARE(box.size(), QSize(362, 220));
+        QCOMPARE(box.minimumSize(), box.maximumSize());
+        const Qt::WindowFlags flags = box.windowFlags();
+        QVERIFY(flags & Qt::WindowStaysOnTopHint);
+        QVERIFY(!(flags & (Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint |
+                           Qt::WindowMinMaxButtonsHint)));
+        QCOMPARE(box.OKButton->text(), QStringLiteral("Ok"));
+        QVERIFY(box.OKButton->isDefault());
+        // The author's name link lies within the paragraph that names the author.
+        QVERIFY(box.Comments->text().contains(box.LabelName->text()));
+        QVERIFY(box.Comments->geometry().contains(box.LabelName->geometry()));
+    }
+
+    void enterClosesTheAboutBoxAndEscDoesNot() {
+        TAboutFaunalogBox box(QString{});
+        bool openAfterEsc = false;
+        QTimer::singleShot(0, &box, [&] {
+            QTest::keyClick(&box, Qt::Key_Escape);
+            openAfterEsc = box.isVisible();
+            QTest::keyClick(&box, Qt::Key_Return);
+        });
+        QCOMPARE(box.exec(), int(QDialog::Accepted));
+        QVERIFY(openAfterEsc);
+        QVERIFY(!box.isVisible());
+    }
+
+    void okButtonClosesTheAboutBox() {
+        TAboutFaunalogBox box(QString{});
+        QTimer::singleShot(0, &box, [&] { QTest::mouseClick(box.OKButton, Qt::LeftButton); });
+        QCOMPARE(box.exec(), int(QDialog::Accepted));
+    }
+
+    void authorNameOpensOnlyAMailLink_data() {
+        QTest::addColumn<QString>("shortcutName");
+        QTest::addColumn<QByteArray>("shortcut");
+        QTest::addColumn<bool>("longFolder");
+        QTest::addColumn<QStringList>("opened");
+        const QByteArray mail = "[InternetShortcut]\r\nURL=mailto:kestrel@example.org\r\n";
+        const QStringList mailOpened{"mailto:kestrel@example.org"};
+        QTest::newRow("mail link") << "MAILTH~1.URL" << mail << false << mailOpened;
+        QTest::newRow("long folder path") << "MAILTH~1.URL" << mail << true << mailOpened;
+        QTest::newRow("name in other case") << "mailth~1.url" << mail << false << mailOpened;
+        QTest::newRow("web link") << "MAILTH~1.URL"
+                                  << QByteArray("[InternetShortcut]\nURL=http://example.org/\n")
+                                  << false << QStringList{};
+        QTest::newRow("program") << "MAILTH~1.URL"
+                                 << QByteArray("[InternetShortcut]\nURL=file:///bin/sh\n") << false
+                                 << QStringList{};
+        QTest::newRow("no shortcut") << "" << QByteArray() << false << QStringList{};
+    }
+
+    void authorNameOpensOnlyAMailLink() {
+        QFETCH(QString, shortcutName);
+        QFETCH(QByteArray, shortcut);
+        QFETCH(bool, longFolder);
+        QFETCH(QStringList, opened);
+        TestDataFolder folder;
+        std::string inside;
+        if (longFolder) {
+            for (int level = 0; level < 12; ++level) {
+                inside += "a folder whose name is rather long to make the path long/";
+            }
+        }
+        if (!shortcutName.isEmpty()) {
+            folder.WriteFile(inside + shortcutName.toStdString(), shortcut.toStdString());
+        }
+        QString location = QString::fromStdString((folder.Path() / inside).string());
+        while (location.endsWith(QLatin1Char('/'))) {
+            location.chop(1);
+        }
+        TAboutFaunalogBox box(location);
+        box.show();
+        QTest::mouseClick(box.LabelName, Qt::LeftButton);
+        QCOMPARE(Opened, opened);
+    }
+
+    void splashIsAFramelessPictureInFront() {
+        TSplashScreen splash;
+        QCOMPARE(splash.size(), QSize(300, 195));
+        const Qt::WindowFlags flags = splash.windowFlags();
+        QVERIFY(flags & Qt::FramelessWindowHint);
+        QVERIFY(flags & Qt::WindowStaysOnTopHint);
+        QCOMPARE(splash.SplashImage->Picture().size(), QSize(293, 189));
+        splash.ShowAtOnce();
+        QVERIFY(splash.isVisible());
+        const QRect screen = QApplication::primaryScreen()->availableGeometry();
+        QVERIFY(qAbs(splash.frameGeometry().center().x() - screen.center().x()) <= 1);
+        QVERIFY(qAbs(splash.frameGeometry().center().y() - screen.center().y()) <= 1);
+        // The picture stands in the middle of the panel, inside its one-pixel edge.
+        const QImage shown = splash.grab().toImage();
+        QCOMPARE(shown.pixelColor(150, 97), splash.SplashImage->Picture().pixelColor(147, 94));
+    }
+};
+
+QTEST_MAIN(AboutSplashTest)
+#include "AboutSplashTest.moc"

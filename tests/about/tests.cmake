@@ -1,0 +1,1 @@
+faunalog_window_test(about_splash_test ${CMAKE_CURRENT_SOURCE_DIR}/about/AboutSplashTest.cpp)

@@ -1,0 +1,208 @@
+#include "HttpClient.h"
+
+#include <QEventLoop>
+#include <QHostAddress>
+#include <QHostInfo>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QSaveFile>
+
+#include "RecordTextQt.h"
+#include "VersionRule.h"
+
+namespace {
+
+const QString AbortedText = QStringLiteral("Transfer aborted");
+
+bool IsAllowedAddress(const QUrl& url) {
+    const QString scheme = url.scheme().toLower();
+    return url.isValid() && !url.host().isEmpty() &&
+           (scheme == QLatin1String("https") ||
+            (scheme == QLatin1String("http") && IsLoopbackHost(url.host().toStdString())));
+}
+
+}  // namespace
+
+THttpClient::THttpClient(QObject* parent)
+    : QObject(parent), Network(new QNetworkAccessManager(this)) {
+    setObjectName(QStringLiteral("CheckHttp"));
+}
+
+THttpClient::~THttpClient() {
+    Abort();
+}
+
+bool THttpClient::Get(const QUrl& url) {
+    if (Loop) {
+        Error = QStringLiteral("A transfer is already in progress");
+        return false;
+    }
+    Error.clear();
+    Text.clear();
+    Received = 0;
+    WasConnected = false;
+    if (!IsAllowedAddress(url)) {
+        Fail(QStringLiteral("Not a secure address: ") + url.toDisplayString());
+        return FinishTransfer();
+    }
+    if (InputFileMode) {
+        File = std::make_unique<QSaveFile>(Body);
+        if (!File->open(QIODevice::WriteOnly)) {
+            Fail(QStringLiteral("Cannot write ") + Body + QStringLiteral(": ") +
+                 File->errorString());
+            return FinishTransfer();
+        }
+    }
+    QEventLoop loop;
+    Loop = &loop;
+    LookUpHost(url);
+    if (Loop) {
+        loop.exec();
+    }
+    Loop = nullptr;
+    if (Reply && !Reply->isFinished()) {
+        // The event loops were told to end (the program is closing): stop the transfer.
+        Fail(AbortedText);
+    }
+    return FinishTransfer();
+}
+
+void THttpClient::LookUpHost(const QUrl& url) {
+    emit Status(QStringLiteral("Resolving host ") + url.host());
+    if (!QHostAddress(url.host()).isNull()) {
+        emit HostResolved();
+        StartRequest(url);
+        return;
+    }
+    LookupId = QHostInfo::lookupHost(url.host(), this, [this, url](const QHostInfo& host) {
+        LookupId = -1;
+        if (host.error() != QHostInfo::NoError) {
+            Fail(host.errorString());
+            return;
+        }
+        emit HostResolved();
+        StartRequest(url);
+    });
+}
+
+void THttpClient::StartRequest(const QUrl& url) {
+    if (!Loop) {
+        return;  // aborted while the host was looked up
+    }
+    QNetworkRequest request(url);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                         QNetworkRequest::UserVerifiedRedirectPolicy);
+    request.setTransferTimeout(TimeOut);
+    emit Status(QStringLiteral("Connecting to ") + url.authority());
+    Reply = Network->get(request);
+    connect(Reply, &QNetworkReply::encrypted, this,
+            [this] { emit Status(QStringLiteral("Secure connection established")); });
+    connect(Reply, &QNetworkReply::requestSent, this, [this] {
+        if (!WasConnected) {
+            WasConnected = true;
+            emit Connected();
+        }
+    });
+    connect(Reply, &QNetworkReply::metaDataChanged, this, [this] {
+        emit Status(
+            QStringLiteral("Reply: %1 %2")
+                .arg(Reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt())
+                .arg(Reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString()));
+    });
+    connect(Reply, &QNetworkReply::redirected, this,
+            [this](const QUrl& target) { CheckRedirect(target); });
+    connect(Reply, &QNetworkReply::readyRead, this, [this] { ReadPacket(); });
+    connect(Reply, &QNetworkReply::finished, this, [this] {
+        if (Loop) {
+            Loop->quit();
+        }
+    });
+}
+
+void THttpClient::ReadPacket() {
+    const QByteArray data = Reply->readAll();
+    const int status = Reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (status < 200 || status > 299) {
+        return;  // the body of an error reply is not kept
+    }
+    if (File) {
+        if (File->write(data) != data.size()) {
+            Fail(QStringLiteral("Cannot write ") + Body + QStringLiteral(": ") +
+                 File->errorString());
+            return;
+        }
+    } else if (Text.size() + data.size() > LargestText) {
+        Fail(QStringLiteral("The reply is longer than a version text can be"));
+        return;
+    } else {
+        Text += data;
+    }
+    Received += data.size();
+    emit PacketReceived();
+}
+
+void THttpClient::CheckRedirect(const QUrl& target) {
+    if (!IsAllowedAddress(target)) {
+        Fail(QStringLiteral("Redirected to an address that is not secure: ") +
+             target.toDisplayString());
+        return;
+    }
+    emit Status(QStringLiteral("Redirected to ") + target.toDisplayString());
+    emit Reply->redirectAllowed();
+}
+
+void THttpClient::Abort() {
+    Fail(AbortedText);
+}
+
+// Ends the transfer in progress with the given reason; the first reason given is kept.
+void THttpClient::Fail(const QString& text) {
+    if (Error.isEmpty()) {
+        Error = text;
+    }
+    if (LookupId != -1) {
+        QHostInfo::abortHostLookup(LookupId);
+        LookupId = -1;
+    }
+    if (Reply && !Reply->isFinished()) {
+        Reply->abort();  // finishes the reply at once, which ends the loop
+    }
+    if (Loop) {
+        Loop->quit();
+    }
+}
+
+// Settles the ended transfer: keeps its body or throws it away, and raises the closing
+// events. Gives whether it succeeded.
+bool THttpClient::FinishTransfer() {
+    if (Reply) {
+        if (Error.isEmpty() && Reply->error() != QNetworkReply::NoError) {
+            Error = Reply->errorString();
+        }
+        Reply->deleteLater();
+        Reply = nullptr;
+    }
+    if (Error.isEmpty()) {
+        if (File && !File->commit()) {
+            Error =
+                QStringLiteral("Cannot write ") + Body + QStringLiteral(": ") + File->errorString();
+        } else if (!InputFileMode) {
+            Body = FromRecordText(Text.toStdString());
+        }
+    }
+    File.reset();  // an uncommitted file is discarded
+    Text.clear();
+    if (!Error.isEmpty()) {
+        if (WasConnected) {
+            emit Disconnected();
+        }
+        emit Status(Error);
+        return false;
+    }
+    emit Status(QStringLiteral("Transfer complete"));
+    if (WasConnected) {
+        emit Disconnected();
+    }
+    emit Success();
+    return true;
+}
