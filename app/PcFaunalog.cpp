@@ -3,8 +3,11 @@
 #include <QApplication>
 #include <QFont>
 
+#include "Faunalog_About.h"
 #include "Faunalog_Main.h"
 #include "Faunalog_Module.h"
+#include "Faunalog_Splash.h"
+#include "Faunalog_VerCheck.h"
 #include "ProductInfo.h"
 
 int RunPcFaunalog(int argc, char** argv) {
@@ -16,8 +19,14 @@ int RunPcFaunalog(int argc, char** argv) {
     QApplication::setApplicationName(ApplicationTitle);
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
 
+    TSplashScreen splash;
+    splash.ShowAtOnce();
     TMyDataModule dataModule;
     TFaunalog faunalog;
+    TAboutFaunalogBox aboutBox(faunalog.DataLocation);
+    TVersionCheckForm versionCheck(dataModule);
+    faunalog.AttachWindows({.AboutBox = &aboutBox, .VersionCheckForm = &versionCheck});
+    splash.close();
     faunalog.show();
     return QApplication::exec();
 }

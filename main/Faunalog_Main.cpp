@@ -2,8 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDesktopServices>
-#include <QFile>
+#include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -11,7 +10,6 @@
 #include <QSoundEffect>
 #include <QTabWidget>
 #include <QTextEdit>
-#include <QUrl>
 
 #include "Credits.h"
 #include "DataFolder.h"
@@ -19,7 +17,7 @@
 #include "EnterKeyFilter.h"
 #include "LinkLabel.h"
 #include "ListBox.h"
-#include "MailShortcut.h"
+#include "MailLink.h"
 #include "MarkedEntryDelegate.h"
 #include "MessageBoxes.h"
 #include "PictureBox.h"
@@ -157,14 +155,53 @@ void TFaunalog::FormatCredits() {
 }
 
 void TFaunalog::LabelNameClick() {
-    QFile shortcut(DataPath(QStringLiteral("\\MAILTH~1.URL")));
-    if (!shortcut.open(QIODevice::ReadOnly)) {
-        return;
+    OpenMailLink(DataLocation);
+}
+
+namespace {
+
+// Shows a window that works beside the main window, in front of it.
+void ShowBeside(QWidget* window) {
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+}  // namespace
+
+void TFaunalog::AttachWindows(const TOtherWindows& windows) {
+    Windows = windows;
+    const struct {
+        QPushButton* button;
+        QWidget* window;
+        std::function<void()> click;
+    } buttons[] = {
+        {AboutButton, windows.AboutBox, [this] { AboutButtonClick(); }},
+        {LegendButton, windows.LegendForm, [this] { LegendButtonClick(); }},
+        {TypInfoButton, windows.TypeInfoForm, [this] { TypInfoButtonClick(); }},
+        {MapButton, windows.MapForm, [this] { ShowBeside(Windows.MapForm); }},
+        {AttackInfo, windows.AttInfoForm, [this] { ShowBeside(Windows.AttInfoForm); }},
+        {PrintButton, windows.PrintForm, [this] { ShowBeside(Windows.PrintForm); }},
+        {BersionCheckButton, windows.VersionCheckForm,
+         [this] { ShowBeside(Windows.VersionCheckForm); }},
+    };
+    for (const auto& entry : buttons) {
+        entry.button->setEnabled(entry.window != nullptr);
+        if (entry.window) {
+            connect(entry.button, &QPushButton::clicked, this, Guarded(this, entry.click));
+        }
     }
-    constexpr qint64 LargestShortcut = 64 * 1024;
-    const std::optional<std::string> link =
-        MailLinkFromShortcut(shortcut.read(LargestShortcut).toStdString());
-    if (link) {
-        QDesktopServices::openUrl(QUrl(QString::fromStdString(*link)));
-    }
+}
+
+void TFaunalog::AboutButtonClick() {
+    Windows.AboutBox->exec();
+}
+
+void TFaunalog::LegendButtonClick() {
+    Windows.LegendForm->move(x() + 7, y() + 25);
+    Windows.LegendForm->exec();
+}
+
+void TFaunalog::TypInfoButtonClick() {
+    Windows.TypeInfoForm->exec();
 }

@@ -13,6 +13,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QDialog;
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -75,6 +76,22 @@ class TFaunalog : public QWidget {
     TWindowSettings CollectSettings() const;
     static QColor PanelColour(const QFrame* panel);
     static void SetPanelColour(QFrame* panel, const QColor& colour);
+
+    // The other windows, created after the main window. The button of a window that is not
+    // attached stays disabled.
+    struct TOtherWindows {
+        QDialog* LegendForm = nullptr;
+        QDialog* AboutBox = nullptr;
+        QWidget* MapForm = nullptr;
+        QWidget* VersionCheckForm = nullptr;
+        QWidget* PrintForm = nullptr;
+        QWidget* AttInfoForm = nullptr;
+        QDialog* TypeInfoForm = nullptr;
+    };
+    void AttachWindows(const TOtherWindows& windows);
+    void AboutButtonClick();
+    void LegendButtonClick();
+    void TypInfoButtonClick();
 
     // Screens exactly 640 pixels wide get a maximized window with only the system menu.
     void ApplyScreenWidth(int screenWidth);
@@ -201,6 +218,7 @@ class TFaunalog : public QWidget {
     void LoadShownPicture();
     QString ConfigPath() const;
 
+    TOtherWindows Windows;
     std::optional<uint16_t> ShownNumber;  // the creature on display, if any
     QColor WindowColour;                  // the window's base colour, under the fade
     void SetTableHeadings();

@@ -1,5 +1,6 @@
 #include "MessageBoxes.h"
 
+#include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -53,6 +54,13 @@ TMessageButton ShowMessage(QWidget* parent, TMessageKind kind, const QString& te
         box.addButton(buttonLook.Standard)->setText(QString::fromLatin1(buttonLook.Caption));
     }
     box.setDefaultButton(LookOf(*buttons.begin()).Standard);
+    // A box shown during start-up must not be hidden behind the splash window, which stays
+    // on top of every other window: the splash goes first.
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->objectName() == QLatin1String("SplashScreen")) {
+            window->hide();
+        }
+    }
     box.exec();
     for (TMessageButton button : buttons) {
         if (box.clickedButton() == box.button(LookOf(button).Standard)) {
