@@ -5,6 +5,7 @@
 #include <QPrintDialog>
 #include <QPushButton>
 #include <QScreen>
+#include <algorithm>
 
 #include "Faunalog_Main.h"
 #include "Faunalog_Module.h"
@@ -46,6 +47,9 @@ TPrintForm::TPrintForm(TFaunalog& faunalog, TMyDataModule& dataModule, QWidget* 
     TmHmCheck = new QCheckBox(QStringLiteral("Include Tm's && Hm's Sheet"), this);
     TmHmCheck->setObjectName(QStringLiteral("TmHmCheck"));
     TmHmCheck->setGeometry(16, 16, 145, 17);
+    // The caption is never cut off: the check box grows to fit it, and the window with it.
+    TmHmCheck->resize(std::max(TmHmCheck->width(), TmHmCheck->sizeHint().width()), 17);
+    setFixedSize(std::max(width(), TmHmCheck->geometry().right() + 1 + 16), height());
     PrintSetupButton =
         MakeButton(this, "PrintSetupButton", QStringLiteral("Printer Setup"), 40, 48, 97, 17);
     PrintData =

@@ -138,7 +138,9 @@ class PrintFormTest : public QObject {
     void windowStartsUnticked() {
         QCOMPARE(Form->objectName(), QString("PrintForm"));
         QCOMPARE(Form->windowTitle(), QString("Print Data Sheet"));
-        QCOMPARE(Form->size(), QSize(179, 96));
+        QCOMPARE(Form->height(), 96);
+        QVERIFY(Form->width() >= 179);
+        QVERIFY(Form->TmHmCheck->width() >= Form->TmHmCheck->sizeHint().width());
         QVERIFY(!Form->TmHmCheck->isChecked());
         QCOMPARE(Form->PrintData->text(), QString::fromUtf8("Print Pokémon Data"));
     }
