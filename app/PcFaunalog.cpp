@@ -6,8 +6,10 @@
 #include "Faunalog_About.h"
 #include "Faunalog_Main.h"
 #include "Faunalog_Module.h"
+#include "Faunalog_Print.h"
 #include "Faunalog_Splash.h"
 #include "Faunalog_VerCheck.h"
+#include "PrintPdfCommand.h"
 #include "ProductInfo.h"
 
 int RunPcFaunalog(int argc, char** argv) {
@@ -23,9 +25,15 @@ int RunPcFaunalog(int argc, char** argv) {
     splash.ShowAtOnce();
     TMyDataModule dataModule;
     TFaunalog faunalog;
+    if (IsPrintPdfCommand(QApplication::arguments())) {
+        splash.close();
+        return PrintPdfFromCommandLine(faunalog, QApplication::arguments());
+    }
     TAboutFaunalogBox aboutBox(faunalog.DataLocation);
     TVersionCheckForm versionCheck(dataModule);
-    faunalog.AttachWindows({.AboutBox = &aboutBox, .VersionCheckForm = &versionCheck});
+    TPrintForm printForm(faunalog, dataModule);
+    faunalog.AttachWindows(
+        {.AboutBox = &aboutBox, .VersionCheckForm = &versionCheck, .PrintForm = &printForm});
     splash.close();
     faunalog.show();
     return QApplication::exec();

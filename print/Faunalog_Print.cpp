@@ -1,0 +1,90 @@
+#include "Faunalog_Print.h"
+
+#include <QCheckBox>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPushButton>
+#include <QScreen>
+#include <algorithm>
+
+#include "Faunalog_Main.h"
+#include "Faunalog_Module.h"
+#include "ListBox.h"
+#include "MessageBoxes.h"
+#include "PrintJob.h"
+
+namespace {
+
+QFont ButtonFont() {
+    QFont font(QStringLiteral("Times New Roman"));
+    font.setPixelSize(13);
+    font.setBold(true);
+    return font;
+}
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, int left,
+                        int top, int width, int height) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setGeometry(left, top, width, height);
+    button->setFont(ButtonFont());
+    return button;
+}
+
+}  // namespace
+
+TPrintForm::TPrintForm(TFaunalog& faunalog, TMyDataModule& dataModule, QWidget* parent)
+    : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint),
+      Faunalog(faunalog),
+      DataModule(dataModule) {
+    setObjectName(QStringLiteral("PrintForm"));
+    setWindowTitle(QStringLiteral("Print Data Sheet"));
+    setFixedSize(179, 96);
+    QFont windowFont(QStringLiteral("MS Sans Serif"));
+    windowFont.setPixelSize(11);
+    setFont(windowFont);
+
+    TmHmCheck = new QCheckBox(QStringLiteral("Include Tm's && Hm's Sheet"), this);
+    TmHmCheck->setObjectName(QStringLiteral("TmHmCheck"));
+    TmHmCheck->setGeometry(16, 16, 145, 17);
+    // The caption is never cut off: the check box grows to fit it, and the window with it.
+    TmHmCheck->resize(std::max(TmHmCheck->width(), TmHmCheck->sizeHint().width()), 17);
+    setFixedSize(std::max(width(), TmHmCheck->geometry().right() + 1 + 16), height());
+    PrintSetupButton =
+        MakeButton(this, "PrintSetupButton", QStringLiteral("Printer Setup"), 40, 48, 97, 17);
+    PrintData =
+        MakeButton(this, "PrintData", QString::fromUtf8("Print Pokémon Data"), 24, 72, 129, 17);
+
+    connect(PrintSetupButton, &QPushButton::clicked, this,
+            Guarded(this, [this] { PrintSetupButtonClick(); }));
+    connect(PrintData, &QPushButton::clicked, this, Guarded(this, [this] { PrintDataClick(); }));
+}
+
+void TPrintForm::showEvent(QShowEvent* event) {
+    if (!Centred) {
+        Centred = true;
+        move(screen()->availableGeometry().center() - rect().center());
+    }
+    QWidget::showEvent(event);
+}
+
+void TPrintForm::PrintSetupButtonClick() {
+    DataModule.PrinterSetup->exec();
+}
+
+void TPrintForm::PrintDataClick() {
+    const bool withMachines = TmHmCheck->isChecked();
+    const int pages = withMachines ? 2 : 1;
+    QPrintDialog& dialog = *DataModule.PrintDialog;
+    dialog.setMinMax(1, pages);
+    dialog.setFromTo(1, pages);
+    if (dialog.exec() != QDialog::Accepted) {
+        return;
+    }
+    if (Faunalog.PokemonList->selectedItems().isEmpty()) {
+        ShowErrorBox(this, QString::fromUtf8("No Pokémon was selected in the Pokémon List"));
+        return;
+    }
+    Faunalog.PokemonListClick();
+    PrintShownCreature(Faunalog, DataModule.Printer, withMachines);
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QWidget>
+
+class QCheckBox;
+class QPushButton;
+class TFaunalog;
+class TMyDataModule;
+
+// The print window: prints the creature selected in the main window's list as a data sheet,
+// optionally followed by its machines sheet, as one job.
+class TPrintForm : public QWidget {
+    Q_OBJECT
+  public:
+    TPrintForm(TFaunalog& faunalog, TMyDataModule& dataModule, QWidget* parent = nullptr);
+
+    QCheckBox* TmHmCheck;
+    QPushButton* PrintSetupButton;
+    QPushButton* PrintData;
+
+    void PrintSetupButtonClick();
+    void PrintDataClick();
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    TFaunalog& Faunalog;
+    TMyDataModule& DataModule;
+    bool Centred = false;
+};

@@ -1,0 +1,35 @@
+#include "PrintJob.h"
+
+#include <QPainter>
+#include <QPrinter>
+#include <stdexcept>
+
+#include "Faunalog_Main.h"
+#include "PictureBox.h"
+#include "PrinterSurface.h"
+#include "SheetFromWindow.h"
+
+void PrintShownCreature(const TFaunalog& window, QPrinter& printer, bool withMachines) {
+    const TSheetData sheet = SheetFromWindow(window);
+    const QImage& picture = window.PokemonImage->Picture();
+
+    // The printer cannot take back a document once started, so the layout runs once without
+    // drawing first: a position or count out of range ends the printout before anything is
+    // sent.
+    TPrinterSurface measuring(printer, picture);
+    PrintSheets(measuring, sheet, withMachines);
+
+    printer.setDocName(QString::fromStdString(JobTitle(sheet.Name)));
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        throw std::runtime_error("The printer could not start the document");
+    }
+    TPrinterSurface surface(printer, picture, &painter);
+    try {
+        PrintSheets(surface, sheet, withMachines);
+    } catch (...) {
+        printer.abort();
+        throw;
+    }
+    painter.end();
+}

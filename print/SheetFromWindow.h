@@ -1,0 +1,16 @@
+#pragma once
+
+#include "SheetLayout.h"
+
+class QPlainTextEdit;
+class TFaunalog;
+class TStringGrid;
+
+// The lines a memo shows: its text broken at its line breaks and wrapped at its width.
+TLines DisplayLines(const QPlainTextEdit& memo);
+
+// The rows of a grid below its heading row.
+TTableRows GridRows(const TStringGrid& grid);
+
+// What the sheets print, read from the main window's controls.
+TSheetData SheetFromWindow(const TFaunalog& window);

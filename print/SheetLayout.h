@@ -1,0 +1,91 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "PrintSurface.h"
+
+// The data sheet and the machines sheet of one creature, laid out on a TPrintSurface.
+//
+// Every position the layout keeps (the running y, row tops, column x positions) is a 16-bit
+// value from 0 to 65535, and a box, table or list holds at most 255 lines, rows or entries;
+// anything beyond throws std::range_error("Range check error"), and a picture rectangle beyond
+// 32 bits throws std::overflow_error("Integer overflow"). Such an error ends the printout.
+
+using TLines = std::vector<std::string>;
+using TTableRows = std::vector<std::vector<std::string>>;  // rows of cells, left to right
+
+struct TPictureSize {
+    int Width = 0;
+    int Height = 0;
+};
+
+// What the sheets print, as the main window shows it. Texts are UTF-8; the lines of a box are
+// its display lines.
+struct TSheetData {
+    std::string Name;
+    std::string Number;
+    TLines DescriptionRB;
+    TLines DescriptionY;
+    std::string Type1;
+    std::string Type2;
+    std::string Height;
+    std::string Weight;
+    bool Seen = false;
+    bool Caught = false;
+    TLines Red, Blue, Yellow, Gold, Silver;
+    TTableRows Attacks;  // level in Red and Blue, level in Yellow, name, type
+    TLines Evolutions;
+    TLines Notes;
+    TTableRows TMs;                       // number, name, type; the "Yellow Tm's" row included
+    TTableRows HMs;                       // the same, with the "Yellow Hm's" row
+    std::optional<TPictureSize> Picture;  // none when no picture is shown
+    int ScreenPixelsPerInch = 96;
+    std::string CreditLine;  // the footer of both pages
+};
+
+// "Grass and Poison", or the first type alone when the second is "None".
+std::string TypesText(const std::string& type1, const std::string& type2);
+
+// "Pokémon's Caught", "Pokémon's Seen" or "Not Seen or Caught"; caught wins over seen.
+std::string StateText(bool seen, bool caught);
+
+// The building blocks shared by both sheets. Y is the running vertical position.
+class TPageLayout {
+  public:
+    explicit TPageLayout(TPrintSurface& surface) : Surface(surface) {}
+
+    uint16_t Y = 0;
+
+    // Label in the label face, value in the body face 5 pixels to its right; Y moves down.
+    void LabelRow(const std::string& label, const std::string& value, uint16_t x);
+    // Heading in the label face, then each line in the body face; Y moves below the last.
+    void TextBlock(const std::string& heading, const TLines& lines, uint16_t x);
+    // A black rule at r with a grey one 6 pixels below it, across the page.
+    void DoubleRule(uint16_t r);
+    // Columns side by side from x0 with their headings at headingY; each column is as wide as
+    // its heading plus "___" or its widest cell plus "__". Gives the table's right edge.
+    uint16_t ColumnTable(uint16_t x0, uint16_t headingY, const TLines& headings,
+                         const TTableRows& rows);
+    // The double rule and the credit line, placed from the bottom of the page.
+    void Footer(const std::string& creditLine);
+    // The picture at its own size times the printer-to-screen scale, or the placeholder text
+    // in the current face. Gives the area it covers.
+    TRect Picture(uint16_t x, uint16_t y, const std::optional<TPictureSize>& picture,
+                  int screenPixelsPerInch);
+
+  private:
+    TPrintSurface& Surface;
+};
+
+// Page 1: the data sheet.
+void PrintDataSheet(TPrintSurface& surface, const TSheetData& sheet);
+// Page 2: the machines sheet, with the TM and HM tables side by side.
+void PrintMachineSheet(TPrintSurface& surface, const TSheetData& sheet);
+// The data sheet, then on a new page the machines sheet when it is asked for.
+void PrintSheets(TPrintSurface& surface, const TSheetData& sheet, bool withMachines);
+
+// The job title that names the print in the queue.
+std::string JobTitle(const std::string& name);
