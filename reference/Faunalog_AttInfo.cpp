@@ -1,0 +1,140 @@
+#include "Faunalog_AttInfo.h"
+
+#include <QFile>
+#include <QHeaderView>
+#include <QScreen>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "AttackFile.h"
+#include "DataFolder.h"
+#include "MessageBoxes.h"
+#include "RecordTextQt.h"
+#include "StringGrid.h"
+
+namespace {
+
+constexpr int ControlTop = 8;
+constexpr int ControlHeight = 259;
+const QStringList Headings{"Name", "Type", "PP", "Effect", "Learn"};
+
+TStringGrid* MakeGrid(QWidget* page, const char* name) {
+    auto* grid = new TStringGrid(AttackColumns, page);
+    grid->setObjectName(QLatin1String(name));
+    QFont font(QStringLiteral("Times New Roman"));
+    font.setPixelSize(13);
+    grid->setFont(font);
+    grid->horizontalHeader()->setFont(font);
+    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid->setSelectionMode(QAbstractItemView::ContiguousSelection);
+    grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(grid);
+    return grid;
+}
+
+QWidget* AddPage(QTabWidget* control, const char* name, const QString& caption) {
+    auto* page = new QWidget;
+    page->setObjectName(QLatin1String(name));
+    control->addTab(page, caption);
+    return page;
+}
+
+// The lines of the attack file; none when it cannot be read.
+std::vector<std::string> ReadAttackLines(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    const QByteArray bytes = file.readAll();
+    return SplitLines(std::string_view(bytes.constData(), size_t(bytes.size())));
+}
+
+}  // namespace
+
+TAttInfoForm::TAttInfoForm(const QString& dataLocation, QWidget* parent)
+    : QWidget(parent,
+              Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      DataLocation(dataLocation) {
+    setObjectName(QStringLiteral("AttInfoForm"));
+    setWindowTitle(QStringLiteral("Attack Information"));
+    QFont base(QStringLiteral("MS Sans Serif"));
+    base.setPixelSize(11);
+    setFont(base);
+
+    AttInfoControl = new QTabWidget(this);
+    AttInfoControl->setObjectName(QStringLiteral("AttInfoControl"));
+    QFont tabFont(QStringLiteral("Times New Roman"));
+    tabFont.setPixelSize(13);
+    tabFont.setBold(true);
+    AttInfoControl->tabBar()->setFont(tabFont);
+    Page1 = AddPage(AttInfoControl, "Page1", QStringLiteral("Acid to Earthquake"));
+    Page2 = AddPage(AttInfoControl, "Page2", QStringLiteral("Eggbomb to LowKick"));
+    Page3 = AddPage(AttInfoControl, "Page3", QStringLiteral("Mediate to Slash"));
+    Page4 = AddPage(AttInfoControl, "Page4", QStringLiteral("Sleep Powder to Wrap"));
+    Page1Grid = MakeGrid(Page1, "Page1Grid");
+    Page2Grid = MakeGrid(Page2, "Page2Grid");
+    Page3Grid = MakeGrid(Page3, "Page3Grid");
+    Page4Grid = MakeGrid(Page4, "Page4Grid");
+    Page1Grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    resize(492, ControlTop + ControlHeight);
+}
+
+std::array<TStringGrid*, 4> TAttInfoForm::Grids() const {
+    return {Page1Grid, Page2Grid, Page3Grid, Page4Grid};
+}
+
+void TAttInfoForm::resizeEvent(QResizeEvent*) {
+    AttInfoControl->setGeometry(0, height() - ControlHeight, width(), ControlHeight);
+}
+
+void TAttInfoForm::showEvent(QShowEvent*) {
+    RunHandler(this, [this] { FormShow(); });
+}
+
+// Rebuilds the four pages from the file, fits the columns, widens the window when a page
+// needs it (it never narrows), centres it and turns to the first page.
+void TAttInfoForm::FormShow() {
+    const std::array<TAttackPage, AttackPages> pages = ParseAttackLines(ReadAttackLines(
+        QString::fromStdString(DataFilePath(DataLocation.toStdString(), "\\AttackData.Txt"))));
+    const std::array<TStringGrid*, 4> grids = Grids();
+    for (size_t k = 0; k < grids.size(); ++k) {
+        TStringGrid& grid = *grids[k];
+        grid.clearContents();
+        grid.SetRowCount(int(pages[k].size()) + 1);
+        for (int col = 0; col < AttackColumns; ++col) {
+            grid.SetCell(col, 0, Headings[col]);
+            grid.SetColWidth(
+                col, grid.fontMetrics().horizontalAdvance(Headings[col]) + (col == 2 ? 10 : 6));
+            for (size_t row = 0; row < pages[k].size(); ++row) {
+                grid.SetCell(col, int(row) + 1, FromRecordText(pages[k][row][size_t(col)]));
+            }
+        }
+    }
+    for (TStringGrid* grid : grids) {
+        FitColumns(*grid);
+    }
+    for (const TStringGrid* grid : grids) {
+        int pageWidth = 35;
+        for (int col = 0; col < AttackColumns; ++col) {
+            pageWidth += grid->ColWidth(col);
+        }
+        if (pageWidth > width()) {
+            resize(pageWidth, height());
+        }
+    }
+    move(screen()->availableGeometry().center() - rect().center());
+    AttInfoControl->setCurrentWidget(Page1);
+}
+
+void TAttInfoForm::FitColumns(TStringGrid& grid) {
+    for (int row = 1; row < grid.RowCount(); ++row) {
+        for (int col = 0; col < AttackColumns; ++col) {
+            const int wanted = grid.fontMetrics().horizontalAdvance(grid.Cell(col, row)) + 20;
+            if (wanted > grid.ColWidth(col)) {
+                grid.SetColWidth(col, wanted);
+            }
+        }
+    }
+}

@@ -1,0 +1,192 @@
+#include "Faunalog_Map.h"
+
+#include <QEvent>
+#include <QFont>
+#include <QFrame>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QStatusBar>
+#include <QSvgRenderer>
+#include <QToolBar>
+#include <vector>
+
+#include "Faunalog_Main.h"
+#include "HotSpot.h"
+#include "ListBox.h"
+#include "MapDrawing.h"
+#include "MessageBoxes.h"
+#include "PictureBox.h"
+
+namespace {
+
+constexpr int ToolBarHeight = 26;
+constexpr int StatusBarHeight = 19;
+constexpr int PanelHeight = 278;
+constexpr int OldPanelWidth = 298;
+constexpr int NewPanelWidth = 297;
+
+QImage DrawMap(TWorldMap map) {
+    const TMapPicture& picture = PictureOf(map);
+    QSvgRenderer renderer(QByteArray::fromStdString(MapSvg(map)));
+    QImage image(picture.Width, picture.Height, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    renderer.render(&painter);
+    return image;
+}
+
+QFrame* MakePanel(QWidget* parent, const char* name, int width) {
+    auto* panel = new QFrame(parent);
+    panel->setObjectName(QLatin1String(name));
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    panel->setLineWidth(1);
+    panel->resize(width, PanelHeight);
+    return panel;
+}
+
+TPictureBox* MakeMapImage(QFrame* panel, const char* name, TWorldMap map) {
+    const TMapPicture& picture = PictureOf(map);
+    auto* image = new TPictureBox(panel);
+    image->setObjectName(QLatin1String(name));
+    image->setGeometry(picture.ControlLeft, picture.ControlTop, picture.ControlWidth,
+                       picture.ControlHeight);
+    image->SetPicture(DrawMap(map));
+    image->setMouseTracking(true);
+    return image;
+}
+
+// Hot spots are drawn only when this variable is set, to check that the places of the
+// drawing lie under them.
+bool HotSpotsOutlined() {
+    return qEnvironmentVariableIsSet("FAUNALOG_SHOW_HOT_SPOTS");
+}
+
+}  // namespace
+
+TMapForm::TMapForm(TFaunalog& faunalog, QWidget* parent)
+    : QWidget(parent,
+              Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      Faunalog(faunalog) {
+    setObjectName(QStringLiteral("MapForm"));
+    setWindowTitle(QString::fromUtf8("Pokémon World Map"));
+    QFont base(QStringLiteral("MS Sans Serif"));
+    base.setPixelSize(11);
+    setFont(base);
+    resize(602, ToolBarHeight + PanelHeight + StatusBarHeight);
+    CreateControls();
+    FormCreate();
+}
+
+void TMapForm::CreateControls() {
+    ToolBar1 = new QToolBar(this);
+    ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
+    ChangeMapButton = new QPushButton(QStringLiteral("Chnage Map"));
+    ChangeMapButton->setObjectName(QStringLiteral("ChangeMapButton"));
+    QFont buttonFont(QStringLiteral("Times New Roman"));
+    buttonFont.setPixelSize(13);
+    buttonFont.setBold(true);
+    ChangeMapButton->setFont(buttonFont);
+    ChangeMapButton->setFixedSize(75, 22);
+    ToolBar1->addWidget(ChangeMapButton);
+    connect(ChangeMapButton, &QPushButton::clicked, this,
+            Guarded(this, [this] { ChangeMapButtonClick(); }));
+
+    OldWorldPanel = MakePanel(this, "OldWorldPanel", OldPanelWidth);
+    OldWorldImage = MakeMapImage(OldWorldPanel, "OldWorldImage", TWorldMap::Old);
+    NewWorldPanel = MakePanel(this, "NewWorldPanel", NewPanelWidth);
+    NewWorldImage = MakeMapImage(NewWorldPanel, "NewWorldImage", TWorldMap::New);
+    for (TPictureBox* image : {OldWorldImage, NewWorldImage}) {
+        image->installEventFilter(this);
+    }
+
+    for (const TMapPlace& place : ::HotSpots) {
+        auto* spot =
+            new THotSpot(place, place.Map == TWorldMap::Old ? OldWorldPanel : NewWorldPanel);
+        connect(spot, &THotSpot::MouseMoved, this,
+                Guarded(this, [this, spot] { HotSpotMouseMove(*spot); }));
+        if (place.Clickable) {
+            connect(spot, &THotSpot::MouseDown, this,
+                    Guarded(this, [this, spot] { HotSpotMouseDown(*spot); }));
+        }
+        HotSpots << spot;
+    }
+
+    MapStatusBar = new QStatusBar(this);
+    MapStatusBar->setObjectName(QStringLiteral("MapStatusBar"));
+    MapStatusBar->setSizeGripEnabled(false);
+}
+
+void TMapForm::FormCreate() {
+    NewWorldPanel->hide();
+    setFixedSize(300, height());
+}
+
+void TMapForm::resizeEvent(QResizeEvent*) {
+    ToolBar1->setGeometry(0, 0, width(), ToolBarHeight);
+    OldWorldPanel->move(width() - OldPanelWidth, ToolBarHeight);  // aligned to the right
+    NewWorldPanel->move(0, ToolBarHeight);                        // aligned to the left
+    MapStatusBar->setGeometry(0, height() - StatusBarHeight, width(), StatusBarHeight);
+}
+
+void TMapForm::showEvent(QShowEvent*) {
+    if (!Centred) {
+        Centred = true;
+        move(screen()->availableGeometry().center() - rect().center());
+    }
+    RunHandler(this, [this] { FormShow(); });
+}
+
+void TMapForm::FormShow() {
+    const bool outlined = HotSpotsOutlined();
+    for (THotSpot* spot : HotSpots) {
+        spot->SetOutlineVisible(outlined);
+    }
+}
+
+bool TMapForm::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseMove &&
+        (watched == OldWorldImage || watched == NewWorldImage)) {
+        RunHandler(this, [this] { MapImageMouseMove(); });
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TMapForm::ChangeMapButtonClick() {
+    OldWorldPanel->setVisible(OldWorldPanel->isHidden());
+    NewWorldPanel->setVisible(NewWorldPanel->isHidden());
+}
+
+void TMapForm::MapImageMouseMove() {
+    MapStatusBar->clearMessage();
+}
+
+void TMapForm::HotSpotMouseMove(const THotSpot& spot) {
+    MapStatusBar->showMessage(spot.PlaceText());
+}
+
+// Lists the creatures that live at the clicked place, each once, in file order. Nothing
+// found: the full list comes back and the map stays open.
+void TMapForm::HotSpotMouseDown(const THotSpot& spot) {
+    const std::string search = SearchText(spot.Spot().Place);
+    std::vector<TPokemonRecord> found;
+    const bool opened = Faunalog.MonsterFile.Scan([&](const TPokemonRecord& record) {
+        if (LivesAt(record, search)) {
+            found.push_back(record);
+        }
+        return true;
+    });
+    if (!opened) {
+        ShowErrorBox(this, DataFileMissingText);
+        return;
+    }
+    Faunalog.PokemonList->clear();
+    for (const TPokemonRecord& record : found) {
+        Faunalog.AddListEntry(record);
+    }
+    if (found.empty()) {
+        Faunalog.FullListButton->click();
+    } else {
+        close();
+    }
+}

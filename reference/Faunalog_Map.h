@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QList>
+#include <QWidget>
+
+class QFrame;
+class QStatusBar;
+class QToolBar;
+class QPushButton;
+class TFaunalog;
+class THotSpot;
+class TPictureBox;
+
+// The world map: one of two maps at a time, with invisible hot spots over every place.
+// Pointing at a place names it in the status bar; clicking it lists in the main window the
+// creatures that live there.
+class TMapForm : public QWidget {
+    Q_OBJECT
+  public:
+    explicit TMapForm(TFaunalog& faunalog, QWidget* parent = nullptr);
+
+    void ChangeMapButtonClick();
+    void MapImageMouseMove();
+    void HotSpotMouseMove(const THotSpot& spot);
+    void HotSpotMouseDown(const THotSpot& spot);
+
+    QToolBar* ToolBar1;
+    QPushButton* ChangeMapButton;
+    QFrame* OldWorldPanel;
+    TPictureBox* OldWorldImage;
+    QFrame* NewWorldPanel;
+    TPictureBox* NewWorldImage;
+    QStatusBar* MapStatusBar;
+    QList<THotSpot*> HotSpots;  // in stacking order
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void CreateControls();
+    void FormCreate();
+    void FormShow();
+
+    TFaunalog& Faunalog;
+    bool Centred = false;
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QDialog>
+
+class QPushButton;
+class TStringGrid;
+
+// The frame of a chart of the creature types against each other: the fifteen type names
+// along the top and down the side, the body left empty.
+class TTypeInfoForm : public QDialog {
+    Q_OBJECT
+  public:
+    explicit TTypeInfoForm(QWidget* parent = nullptr);
+
+    void CloseButtonClick();
+
+    TStringGrid* TypesGrid;
+    QPushButton* CloseButton;
+
+  private:
+    void FormCreate();
+};

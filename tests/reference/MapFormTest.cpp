@@ -1,0 +1,236 @@
+#include <QPushButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QStatusBar>
+#include <QTest>
+#include <filesystem>
+#include <memory>
+
+#include "Faunalog_Main.h"
+#include "Faunalog_Map.h"
+#include "HotSpot.h"
+#include "ListBox.h"
+#include "MapDrawing.h"
+#include "ModalBoxWatcher.h"
+#include "PictureBox.h"
+#include "TestDataFolder.h"
+
+namespace {
+
+void SetDataLocation(const std::filesystem::path& folder) {
+    QSettings store(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Pc_Faunalog"));
+    store.setValue(QStringLiteral("Location"), QString::fromStdString(folder.string()));
+    store.sync();
+}
+
+QStringList ListTexts(const TListBox* list) {
+    QStringList texts;
+    for (int row = 0; row < list->count(); ++row) {
+        texts << list->item(row)->text();
+    }
+    return texts;
+}
+
+TPokemonRecord Living(uint16_t number, const std::string& name, const std::string& red,
+                      const std::string& gold = {}) {
+    TPokemonRecord record = MakeCreature(number, name);
+    record.LocationRed = red;
+    record.LocationGold = gold;
+    return record;
+}
+
+// The main window over a small data file, with the map shown beside it.
+struct MapFixture {
+    TestDataFolder Folder;
+    std::unique_ptr<TFaunalog> Faunalog;
+    std::unique_ptr<TMapForm> Map;
+
+    MapFixture() {
+        TPokemonRecord everywhere = Living(25, "Pikachu", "Viridian Forest");
+        everywhere.LocationBlue = everywhere.LocationYellow = "Viridian Forest";
+        Folder.WriteRecords({Living(41, "Zubat", "Mount Moon", "Route 32"), everywhere,
+                             Living(16, "Pidgey", "Route 02", "Route 102"),
+                             Living(19, "Rattata", "Route 01"),
+                             Living(35, "Clefairy", "Inside mount moon")});
+        SetDataLocation(Folder.Path());
+        Faunalog = std::make_unique<TFaunalog>();
+        Faunalog->FullListButton->setEnabled(true);  // its action belongs to the main window
+        Map = std::make_unique<TMapForm>(*Faunalog);
+        Map->show();
+        if (!QTest::qWaitForWindowExposed(Map.get())) {
+            qWarning("the map was not shown");
+        }
+    }
+
+    QWidget* Panel(TWorldMap world) const {
+        if ((world == TWorldMap::New) != Map->NewWorldPanel->isVisible()) {
+            Map->ChangeMapButton->click();
+        }
+        return world == TWorldMap::Old ? Map->OldWorldPanel : Map->NewWorldPanel;
+    }
+
+    QString StatusAt(TWorldMap world, QPoint point) const {
+        QTest::mouseMove(Panel(world), point);
+        return Map->MapStatusBar->currentMessage();
+    }
+
+    // Moves to the point and clicks the control in front there, as the window system does.
+    void Click(TWorldMap world, QPoint point, Qt::MouseButton button = Qt::LeftButton) const {
+        QWidget* panel = Panel(world);
+        QTest::mouseMove(panel, point);
+        QWidget* front = panel->childAt(point);
+        QTest::mouseClick(front, button, {}, front->mapFrom(panel, point));
+    }
+};
+
+}  // namespace
+
+Q_DECLARE_METATYPE(TWorldMap)
+
+class MapFormTest : public QObject {
+    Q_OBJECT
+  public:
+    static void initMain() {
+        static TestDataFolder configHome;
+        qputenv("XDG_CONFIG_HOME", configHome.Path().string().c_str());
+        qunsetenv("FAUNALOG_SHOW_HOT_SPOTS");
+    }
+
+  private slots:
+    void opensOnTheOldWorldWithNothingDrawnOverIt() {
+        MapFixture fixture;
+        QCOMPARE(fixture.Map->width(), 300);
+        QVERIFY(fixture.Map->OldWorldPanel->isVisible());
+        QVERIFY(!fixture.Map->NewWorldPanel->isVisible());
+        QCOMPARE(fixture.Map->HotSpots.size(), 76);
+        QCOMPARE(fixture.Map->ChangeMapButton->text(), QString("Chnage Map"));
+        QCOMPARE(fixture.Map->windowTitle(), QString::fromUtf8("Pokémon World Map"));
+        QCOMPARE(fixture.Map->MapStatusBar->currentMessage(), QString());
+
+        THotSpot* forest = fixture.Map->findChild<THotSpot*>("OVriForest");
+        QVERIFY(forest);
+        QCOMPARE(forest->cursor().shape(), Qt::PointingHandCursor);
+        const QImage panel = fixture.Map->OldWorldPanel->grab().toImage();
+        const QImage bare =
+            fixture.Map->OldWorldImage->grab().toImage().convertToFormat(panel.format());
+        QCOMPARE(panel.copy(forest->geometry()),
+                 bare.copy(forest->geometry().translated(-fixture.Map->OldWorldImage->pos())));
+    }
+
+    // Every town lies under its hot spot, and so does every cave or other round place.
+    void placesOfTheDrawingLieUnderTheirHotSpots() {
+        MapFixture fixture;
+        for (const THotSpot* spot : fixture.Map->HotSpots) {
+            const TMapPlace& place = spot->Spot();
+            if (place.Shape == TPlaceShape::Rectangle) {
+                continue;
+            }
+            const QImage panel = fixture.Panel(place.Map)->grab().toImage();
+            const QColor expected(place.Shape == TPlaceShape::Square ? TownColour : PlaceColour);
+            QCOMPARE(panel.pixelColor(spot->geometry().center()), expected);
+        }
+    }
+
+    void pointerNamesTheFrontHotSpot_data() {
+        QTest::addColumn<TWorldMap>("world");
+        QTest::addColumn<QPoint>("point");
+        QTest::addColumn<QString>("status");
+        QTest::newRow("forest on route 2") << TWorldMap::Old << QPoint(66, 80) << "Viridian Forest";
+        QTest::newRow("route 2 beside the forest")
+            << TWorldMap::Old << QPoint(62, 110) << "Route 02";
+        QTest::newRow("moon on route 4") << TWorldMap::Old << QPoint(126, 48) << "Mount Moon";
+        QTest::newRow("cave on route 2") << TWorldMap::Old << QPoint(75, 78) << "Diglett's Cave";
+        QTest::newRow("tunnel on route 10") << TWorldMap::Old << QPoint(242, 62) << "Rock Tunnel";
+        QTest::newRow("route 24 over the city") << TWorldMap::Old << QPoint(180, 42) << "Route 24";
+        QTest::newRow("saffron") << TWorldMap::Old << QPoint(185, 92) << "Saffron City";
+        QTest::newRow("cave on route 33") << TWorldMap::New << QPoint(161, 238) << "Lapras's Cave";
+        QTest::newRow("yoshino") << TWorldMap::New << QPoint(190, 190) << "Yoshino City";
+        QTest::newRow("bare map") << TWorldMap::Old << QPoint(270, 230) << "";
+    }
+
+    void pointerNamesTheFrontHotSpot() {
+        QFETCH(TWorldMap, world);
+        QFETCH(QPoint, point);
+        QFETCH(QString, status);
+        MapFixture fixture;
+        fixture.StatusAt(TWorldMap::Old, QPoint(66, 180));  // Pallet Town first
+        QCOMPARE(fixture.StatusAt(world, point), status);
+    }
+
+    void clickListsTheCreaturesLivingThere_data() {
+        QTest::addColumn<TWorldMap>("world");
+        QTest::addColumn<QPoint>("point");
+        QTest::addColumn<QStringList>("listed");
+        QTest::newRow("forest, listed once")
+            << TWorldMap::Old << QPoint(66, 80) << QStringList{"025 - Pikachu"};
+        QTest::newRow("mount moon only in capitals")
+            << TWorldMap::Old << QPoint(126, 48) << QStringList{"041 - Zubat"};
+        QTest::newRow("route 02 finds its digits anywhere")
+            << TWorldMap::Old << QPoint(62, 110) << QStringList{"016 - Pidgey"};
+        QTest::newRow("route 32 on the new world")
+            << TWorldMap::New << QPoint(160, 160) << QStringList{"041 - Zubat"};
+    }
+
+    void clickListsTheCreaturesLivingThere() {
+        QFETCH(TWorldMap, world);
+        QFETCH(QPoint, point);
+        QFETCH(QStringList, listed);
+        for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton}) {
+            MapFixture fixture;
+            QSignalSpy fullList(fixture.Faunalog->FullListButton, &QPushButton::clicked);
+            fixture.Click(world, point, button);
+            QCOMPARE(ListTexts(fixture.Faunalog->PokemonList), listed);
+            QVERIFY(!fixture.Map->isVisible());
+            QCOMPARE(fullList.count(), 0);
+        }
+    }
+
+    void placeWithoutCreaturesRestoresTheFullList() {
+        MapFixture fixture;
+        QSignalSpy fullList(fixture.Faunalog->FullListButton, &QPushButton::clicked);
+        fixture.Click(TWorldMap::Old, QPoint(66, 180));  // Pallet Town
+        QCOMPARE(fullList.count(), 1);
+        QVERIFY(fixture.Map->isVisible());
+    }
+
+    void clickOnAPlaceWithoutSearchChangesNothing() {
+        MapFixture fixture;
+        const QStringList before = ListTexts(fixture.Faunalog->PokemonList);
+        QSignalSpy fullList(fixture.Faunalog->FullListButton, &QPushButton::clicked);
+        for (auto [world, point] : {std::pair{TWorldMap::Old, QPoint(185, 92)},
+                                    std::pair{TWorldMap::New, QPoint(190, 190)}}) {
+            fixture.Click(world, point);
+        }
+        QCOMPARE(ListTexts(fixture.Faunalog->PokemonList), before);
+        QCOMPARE(fullList.count(), 0);
+        QVERIFY(fixture.Map->isVisible());
+    }
+
+    void missingDataFileIsReportedAndTheListKept() {
+        MapFixture fixture;
+        const QStringList before = ListTexts(fixture.Faunalog->PokemonList);
+        std::filesystem::remove(fixture.Folder.DataFile());
+        ModalBoxWatcher boxes;
+        fixture.Click(TWorldMap::Old, QPoint(66, 80));
+        QCOMPARE(boxes.Texts, QStringList{"The Program could not Find the Data File !!"});
+        QCOMPARE(ListTexts(fixture.Faunalog->PokemonList), before);
+        QVERIFY(fixture.Map->isVisible());
+    }
+
+    void changeMapFlipsThePanelsAndTheChoiceSurvivesClosing() {
+        MapFixture fixture;
+        fixture.Map->ChangeMapButton->click();
+        QVERIFY(fixture.Map->NewWorldPanel->isVisible());
+        QVERIFY(!fixture.Map->OldWorldPanel->isVisible());
+        QCOMPARE(fixture.Map->width(), 300);
+        fixture.Map->close();
+        fixture.Map->show();
+        QVERIFY(fixture.Map->NewWorldPanel->isVisible());
+        fixture.Map->ChangeMapButton->click();
+        QVERIFY(fixture.Map->OldWorldPanel->isVisible());
+        QVERIFY(!fixture.Map->NewWorldPanel->isVisible());
+    }
+};
+
+QTEST_MAIN(MapFormTest)
+#include "MapFormTest.moc"

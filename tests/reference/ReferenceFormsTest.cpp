@@ -1,0 +1,168 @@
+#include <QDialogButtonBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+#include "Faunalog_AttInfo.h"
+#include "Faunalog_Legend.h"
+#include "Faunalog_TypesInfo.h"
+#include "StringGrid.h"
+#include "TestDataFolder.h"
+
+namespace {
+
+QStringList Rows(const TStringGrid* grid) {
+    QStringList rows;
+    for (int row = 0; row < grid->RowCount(); ++row) {
+        QStringList cells;
+        for (int col = 0; col < grid->columnCount(); ++col) {
+            cells << grid->Cell(col, row);
+        }
+        rows << cells.join('|');
+    }
+    return rows;
+}
+
+const QString Headings = "Name|Type|PP|Effect|Learn";
+
+int TextWidth(const TStringGrid* grid, const QString& text) {
+    return grid->fontMetrics().horizontalAdvance(text);
+}
+
+// Runs check once the modal window is up, then the window's own exec goes on.
+void WhenShown(std::function<void()> check) {
+    QTimer::singleShot(0, check);
+}
+
+}  // namespace
+
+class ReferenceFormsTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void attackWindowShowsTheFileAtEveryShowing() {
+        TestDataFolder folder;
+        folder.WriteFile("AttackData.Txt",
+                         "Acid,Poison,30,Lowers Defense,TM\r\nBite,,25\r\n/-\\\r\n"
+                         "Eggbomb,Normal\r\n/-\\\r\nMist\r\n/-\\\r\nWrap\r\n/-\\\r\n");
+        TAttInfoForm form(QString::fromStdString(folder.Path().string()));
+        for (int showing = 0; showing < 2; ++showing) {
+            form.show();
+            QCOMPARE(Rows(form.Page1Grid),
+                     QStringList({Headings, "Acid|Poison|30|Lowers Defense|TM", "Bite|25|||"}));
+            QCOMPARE(Rows(form.Page2Grid), QStringList({Headings, "Eggbomb|Normal|||"}));
+            QCOMPARE(Rows(form.Page3Grid), QStringList({Headings, "Mist||||"}));
+            QCOMPARE(Rows(form.Page4Grid), QStringList({Headings, "Wrap||||"}));
+            QCOMPARE(form.AttInfoControl->currentWidget(), form.Page1);
+            form.AttInfoControl->setCurrentWidget(form.Page3);
+            form.close();
+        }
+        QCOMPARE(form.windowTitle(), QString("Attack Information"));
+        QCOMPARE(form.AttInfoControl->tabText(3), QString("Sleep Powder to Wrap"));
+    }
+
+    void attackWindowWithoutFileShowsEmptyPages() {
+        TestDataFolder folder;
+        TAttInfoForm form(QString::fromStdString(folder.Path().string()));
+        form.show();
+        for (const TStringGrid* grid :
+             {form.Page1Grid, form.Page2Grid, form.Page3Grid, form.Page4Grid}) {
+            QCOMPARE(Rows(grid), QStringList({Headings, "||||"}));
+        }
+        QCOMPARE(form.width(), 492);
+    }
+
+    // Short texts keep the width of their heading; long ones widen their column.
+    void attackColumnsFitTheirTexts() {
+        TestDataFolder folder;
+        const QString longEffect = "Confuses the target and lowers its accuracy for a while";
+        folder.WriteFile("AttackData.Txt", "A,B,5,c," + longEffect.toStdString() + "\r\n/-\\\r\n");
+        TAttInfoForm form(QString::fromStdString(folder.Path().string()));
+        form.show();
+        const TStringGrid* grid = form.Page1Grid;
+        QCOMPARE(grid->ColWidth(0), TextWidth(grid, "Name") + 6);
+        QCOMPARE(grid->ColWidth(1), TextWidth(grid, "Type") + 6);
+        QCOMPARE(grid->ColWidth(2),
+                 std::max(TextWidth(grid, "PP") + 10, TextWidth(grid, "5") + 20));
+        QCOMPARE(grid->ColWidth(4), TextWidth(grid, longEffect) + 20);
+        QCOMPARE(form.Page2Grid->ColWidth(4), TextWidth(grid, "Learn") + 6);
+    }
+
+    void attackWindowGrowsButNeverShrinks() {
+        TestDataFolder folder;
+        TAttInfoForm form(QString::fromStdString(folder.Path().string()));
+        const QString wide(120, 'W');
+        folder.WriteFile("AttackData.Txt", "x\r\n/-\\\r\n" + wide.toStdString() + "\r\n/-\\\r\n");
+        form.show();
+        const TStringGrid* grid = form.Page2Grid;
+        int sum = 35;
+        for (int col = 0; col < 5; ++col) {
+            sum += grid->ColWidth(col);
+        }
+        QCOMPARE(grid->ColWidth(0), TextWidth(grid, wide) + 20);
+        QCOMPARE(form.width(), sum);
+        form.close();
+        folder.WriteFile("AttackData.Txt", "x\r\n/-\\\r\n");
+        form.show();
+        QCOMPARE(form.width(), sum);
+        QCOMPARE(Rows(form.Page2Grid), QStringList({Headings, "||||", "||||"}));
+    }
+
+    void typeChartNamesTheTypesAlongBothSides() {
+        TTypeInfoForm form;
+        const TStringGrid* grid = form.TypesGrid;
+        QCOMPARE(grid->RowCount(), 16);
+        QCOMPARE(grid->columnCount(), 16);
+        QCOMPARE(grid->Cell(0, 0), QString());
+        QCOMPARE(grid->Cell(0, 7), QString("Fighting"));
+        QCOMPARE(grid->Cell(7, 0), QString("Fighting"));
+        QCOMPARE(grid->Cell(15, 0), QString("Dragon"));
+        QCOMPARE(grid->ColWidth(0), 32);
+        for (int col = 1; col < 16; ++col) {
+            const int nameWidth = TextWidth(grid, grid->Cell(col, 0));
+            QCOMPARE(grid->ColWidth(col), nameWidth > 32 ? nameWidth + 5 : 32);
+            QCOMPARE(grid->Cell(0, col), grid->Cell(col, 0));
+            for (int row = 1; row < 16; ++row) {
+                QCOMPARE(grid->Cell(col, row), QString());
+            }
+        }
+    }
+
+    void typeChartCloseEndsWithYes() {
+        TTypeInfoForm form;
+        WhenShown([&form] { form.CloseButton->click(); });
+        QCOMPARE(form.exec(), int(QDialogButtonBox::Yes));
+        QVERIFY(!form.isVisible());
+    }
+
+    void legendShowsBesideItsOwnerAndClosesByItsCloseBox() {
+        QWidget owner;
+        owner.setGeometry(100, 120, 300, 200);
+        owner.show();
+        TLegendForm legend(&owner);
+        QCOMPARE(legend.MoneLabel->text(), QString("MS = Moon Stone"));
+        QCOMPARE(legend.NotAvailableLabel->text(), QString("NA = Not Available"));
+        QCOMPARE(legend.OtherLegBox->title(), QString("Other Legend"));
+        for (QPoint ownerAt : {QPoint(100, 120), QPoint(250, 40)}) {
+            owner.move(ownerAt);
+            QPoint shownAt;
+            bool openAfterEsc = false;
+            WhenShown([&] {
+                shownAt = legend.pos();
+                QTest::keyClick(&legend, Qt::Key_Escape);
+                openAfterEsc = legend.isVisible();
+                legend.close();
+            });
+            QCOMPARE(legend.ShowBeside(owner), int(QDialog::Accepted));
+            QCOMPARE(shownAt, owner.pos() + QPoint(7, 25));
+            QVERIFY(openAfterEsc);
+            QVERIFY(!legend.isVisible());
+        }
+    }
+};
+
+QTEST_MAIN(ReferenceFormsTest)
+#include "ReferenceFormsTest.moc"
