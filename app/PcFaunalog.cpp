@@ -4,10 +4,14 @@
 #include <QFont>
 
 #include "Faunalog_About.h"
+#include "Faunalog_AttInfo.h"
+#include "Faunalog_Legend.h"
 #include "Faunalog_Main.h"
+#include "Faunalog_Map.h"
 #include "Faunalog_Module.h"
 #include "Faunalog_Print.h"
 #include "Faunalog_Splash.h"
+#include "Faunalog_TypesInfo.h"
 #include "Faunalog_VerCheck.h"
 #include "PrintPdfCommand.h"
 #include "ProductInfo.h"
@@ -29,11 +33,20 @@ int RunPcFaunalog(int argc, char** argv) {
         splash.close();
         return PrintPdfFromCommandLine(faunalog, QApplication::arguments());
     }
+    TLegendForm legend;
     TAboutFaunalogBox aboutBox(faunalog.DataLocation);
+    TMapForm map(faunalog);
     TVersionCheckForm versionCheck(dataModule);
     TPrintForm printForm(faunalog, dataModule);
-    faunalog.AttachWindows(
-        {.AboutBox = &aboutBox, .VersionCheckForm = &versionCheck, .PrintForm = &printForm});
+    TAttInfoForm attackInfo(faunalog.DataLocation);
+    TTypeInfoForm typeInfo;
+    faunalog.AttachWindows({.LegendForm = &legend,
+                            .AboutBox = &aboutBox,
+                            .MapForm = &map,
+                            .VersionCheckForm = &versionCheck,
+                            .PrintForm = &printForm,
+                            .AttInfoForm = &attackInfo,
+                            .TypeInfoForm = &typeInfo});
     splash.close();
     faunalog.show();
     return QApplication::exec();

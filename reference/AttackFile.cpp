@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-std::vector<std::string> SplitLines(std::string_view text) {
+std::vector<std::string> SplitAttackFileLines(std::string_view text) {
     std::vector<std::string> lines;
     while (!text.empty()) {
         const size_t end = text.find('\n');

@@ -18,7 +18,7 @@ using TAttackPage = std::vector<TAttackRow>;  // the rows below the heading row
 
 // The lines of a text, without their line ends (a line feed, or a carriage return and a
 // line feed). A last line without a line end still counts; an empty text has no lines.
-std::vector<std::string> SplitLines(std::string_view text);
+std::vector<std::string> SplitAttackFileLines(std::string_view text);
 
 // The five fields of a data line: split at the first four commas, nothing trimmed; a fifth
 // comma and everything after it are dropped, missing fields are empty.

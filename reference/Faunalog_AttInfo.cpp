@@ -48,7 +48,7 @@ std::vector<std::string> ReadAttackLines(const QString& path) {
         return {};
     }
     const QByteArray bytes = file.readAll();
-    return SplitLines(std::string_view(bytes.constData(), size_t(bytes.size())));
+    return SplitAttackFileLines(std::string_view(bytes.constData(), size_t(bytes.size())));
 }
 
 }  // namespace

@@ -203,7 +203,7 @@ void TVersionCheckForm::CheckHttpSuccess() {
         BeginCheckBut->setText(BeginCaption);
         return;
     }
-    const std::vector<std::string> lines = SplitLines(DataModule.CheckHttp->Body.toStdString());
+    const std::vector<std::string> lines = SplitVersionLines(DataModule.CheckHttp->Body.toStdString());
     VersionMemo->clear();
     for (const std::string& line : lines) {
         VersionMemo->appendPlainText(QString::fromStdString(line));

@@ -6,7 +6,7 @@
 
 #include "NumberConversion.h"
 
-std::vector<std::string> SplitLines(std::string_view text) {
+std::vector<std::string> SplitVersionLines(std::string_view text) {
     std::vector<std::string> lines;
     while (!text.empty()) {
         const size_t end = std::min(text.find_first_of("\r\n"), text.size());

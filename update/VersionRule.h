@@ -10,7 +10,7 @@
 
 // Splits a text into its lines; a carriage return, a line feed or the pair ends a line.
 // A line end at the very end of the text does not begin another line.
-std::vector<std::string> SplitLines(std::string_view text);
+std::vector<std::string> SplitVersionLines(std::string_view text);
 
 enum class TVersionVerdict { UpToDate, NewerRelease, Unreadable };
 

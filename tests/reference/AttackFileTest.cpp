@@ -10,7 +10,7 @@ using TPageTexts = std::vector<std::string>;  // one text per row, cells joined 
 
 std::array<TPageTexts, AttackPages> PageTexts(const std::string& file) {
     std::array<TPageTexts, AttackPages> texts;
-    const auto pages = ParseAttackLines(SplitLines(file));
+    const auto pages = ParseAttackLines(SplitAttackFileLines(file));
     for (size_t k = 0; k < pages.size(); ++k) {
         for (const TAttackRow& row : pages[k]) {
             std::string text = row[0];

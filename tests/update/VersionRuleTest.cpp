@@ -6,13 +6,13 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-TEST(SplitLines, EveryKindOfLineEndEndsALine) {
-    EXPECT_EQ(SplitLines("3\r\n0\r\n1536\r\n"), (Lines{"3", "0", "1536"}));
-    EXPECT_EQ(SplitLines("3\n0\n1536"), (Lines{"3", "0", "1536"}));
-    EXPECT_EQ(SplitLines("3\r0\r1536"), (Lines{"3", "0", "1536"}));
-    EXPECT_EQ(SplitLines("3\n\n0"), (Lines{"3", "", "0"}));
-    EXPECT_EQ(SplitLines("\r\n\r\n"), (Lines{"", ""}));
-    EXPECT_EQ(SplitLines(""), Lines{});
+TEST(SplitVersionLines, EveryKindOfLineEndEndsALine) {
+    EXPECT_EQ(SplitVersionLines("3\r\n0\r\n1536\r\n"), (Lines{"3", "0", "1536"}));
+    EXPECT_EQ(SplitVersionLines("3\n0\n1536"), (Lines{"3", "0", "1536"}));
+    EXPECT_EQ(SplitVersionLines("3\r0\r1536"), (Lines{"3", "0", "1536"}));
+    EXPECT_EQ(SplitVersionLines("3\n\n0"), (Lines{"3", "", "0"}));
+    EXPECT_EQ(SplitVersionLines("\r\n\r\n"), (Lines{"", ""}));
+    EXPECT_EQ(SplitVersionLines(""), Lines{});
 }
 
 struct VersionCase {
