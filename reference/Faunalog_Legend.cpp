@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <algorithm>
 
 namespace {
 
@@ -30,6 +31,15 @@ QLabel* MakeLabel(QGroupBox* group, const char* name, const QString& caption, in
     label->move(16, top);
     label->resize(label->sizeHint().width(), 15);
     return label;
+}
+
+// Widens the group where the font makes a label longer than the group leaves room for.
+void GrowToFit(QGroupBox* group) {
+    int right = group->width();
+    for (const QLabel* label : group->findChildren<QLabel*>()) {
+        right = std::max(right, label->geometry().right() + 9);
+    }
+    group->resize(right, group->height());
 }
 
 }  // namespace
@@ -62,6 +72,11 @@ TLegendForm::TLegendForm(QWidget* parent)
     HappinessLabel = MakeLabel(OtherLegBox, "HappinessLabel", QStringLiteral("HP = Happiness"), 96);
     NotAvailableLabel =
         MakeLabel(OtherLegBox, "NotAvailableLabel", QStringLiteral("NA = Not Available"), 120);
+
+    GrowToFit(StoneLegBox);
+    GrowToFit(OtherLegBox);
+    OtherLegBox->move(std::max(144, StoneLegBox->geometry().right() + 8), 8);
+    setFixedSize(std::max(292, OtherLegBox->geometry().right() + 4), 178);
 }
 
 int TLegendForm::ShowBeside(const QWidget& owner) {

@@ -146,6 +146,12 @@ class ReferenceFormsTest : public QObject {
         QCOMPARE(legend.MoneLabel->text(), QString("MS = Moon Stone"));
         QCOMPARE(legend.NotAvailableLabel->text(), QString("NA = Not Available"));
         QCOMPARE(legend.OtherLegBox->title(), QString("Other Legend"));
+        for (const QGroupBox* group : {legend.StoneLegBox, legend.OtherLegBox}) {
+            QVERIFY(legend.rect().contains(group->geometry()));
+            for (const QLabel* label : group->findChildren<QLabel*>()) {
+                QVERIFY2(group->rect().contains(label->geometry()), qPrintable(label->text()));
+            }
+        }
         for (QPoint ownerAt : {QPoint(100, 120), QPoint(250, 40)}) {
             owner.move(ownerAt);
             QPoint shownAt;
