@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "AboutPictures.h"
+#include "ControlPlacement.h"
 #include "LinkLabel.h"
 #include "MailLink.h"
 #include "MessageBoxes.h"
@@ -18,20 +19,6 @@ const QString CommentsBeforeName = QStringLiteral("This fan's guide was written 
 const QString CommentsAfterName = QStringLiteral(
     ". Pokémon and the names of its creatures are trademarks of Nintendo, Creatures Inc. and "
     "GAME FREAK inc.; this program is neither made nor endorsed by them.");
-
-QFont PixelFont(const QString& family, int pixels, bool bold) {
-    QFont font(family);
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
-}
-
-template <class Control>
-Control* Place(Control* control, const char* name, int left, int top) {
-    control->setObjectName(QString::fromLatin1(name));
-    control->move(left, top);
-    return control;
-}
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, int left, int top,
                   bool bold = false) {

@@ -13,6 +13,7 @@
 #include <QTabWidget>
 #include <QTextEdit>
 
+#include "ControlPlacement.h"
 #include "Credits.h"
 #include "Faunalog_Main.h"
 #include "LinkLabel.h"
@@ -26,21 +27,6 @@ namespace {
 
 const QString TimesNewRoman = QStringLiteral("Times New Roman");
 const QString MsSansSerif = QStringLiteral("MS Sans Serif");
-
-QFont PixelFont(const QString& family, int pixels, bool bold = false) {
-    QFont font(family);
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
-}
-
-// Names the control after its field and gives it its place and size in its parent.
-template <class Control>
-Control* Place(Control* control, const char* name, int left, int top, int width, int height) {
-    control->setObjectName(QString::fromLatin1(name));
-    control->setGeometry(left, top, width, height);
-    return control;
-}
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, int left, int top,
                   int width, int height) {

@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <algorithm>
 
+#include "ControlPlacement.h"
 #include "Faunalog_Main.h"
 #include "Faunalog_Module.h"
 #include "ListBox.h"
@@ -16,17 +17,12 @@
 namespace {
 
 QFont ButtonFont() {
-    QFont font(QStringLiteral("Times New Roman"));
-    font.setPixelSize(13);
-    font.setBold(true);
-    return font;
+    return PixelFont(QStringLiteral("Times New Roman"), 13, true);
 }
 
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, int left,
                         int top, int width, int height) {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setGeometry(left, top, width, height);
+    QPushButton* button = Place(new QPushButton(caption, parent), name, left, top, width, height);
     button->setFont(ButtonFont());
     return button;
 }
@@ -40,8 +36,7 @@ TPrintForm::TPrintForm(TFaunalog& faunalog, TMyDataModule& dataModule, QWidget* 
     setObjectName(QStringLiteral("PrintForm"));
     setWindowTitle(QStringLiteral("Print Data Sheet"));
     setFixedSize(179, 96);
-    QFont windowFont(QStringLiteral("MS Sans Serif"));
-    windowFont.setPixelSize(11);
+    const QFont windowFont = PixelFont(QStringLiteral("MS Sans Serif"), 11);
     setFont(windowFont);
 
     TmHmCheck = new QCheckBox(QStringLiteral("Include Tm's && Hm's Sheet"), this);

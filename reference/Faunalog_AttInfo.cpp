@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "AttackFile.h"
+#include "ControlPlacement.h"
 #include "DataFolder.h"
 #include "MessageBoxes.h"
 #include "RecordTextQt.h"
@@ -21,8 +22,7 @@ const QStringList Headings{"Name", "Type", "PP", "Effect", "Learn"};
 TStringGrid* MakeGrid(QWidget* page, const char* name) {
     auto* grid = new TStringGrid(AttackColumns, page);
     grid->setObjectName(QLatin1String(name));
-    QFont font(QStringLiteral("Times New Roman"));
-    font.setPixelSize(13);
+    const QFont font = PixelFont(QStringLiteral("Times New Roman"), 13);
     grid->setFont(font);
     grid->horizontalHeader()->setFont(font);
     grid->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -59,15 +59,12 @@ TAttInfoForm::TAttInfoForm(const QString& dataLocation, QWidget* parent)
       DataLocation(dataLocation) {
     setObjectName(QStringLiteral("AttInfoForm"));
     setWindowTitle(QStringLiteral("Attack Information"));
-    QFont base(QStringLiteral("MS Sans Serif"));
-    base.setPixelSize(11);
+    const QFont base = PixelFont(QStringLiteral("MS Sans Serif"), 11);
     setFont(base);
 
     AttInfoControl = new QTabWidget(this);
     AttInfoControl->setObjectName(QStringLiteral("AttInfoControl"));
-    QFont tabFont(QStringLiteral("Times New Roman"));
-    tabFont.setPixelSize(13);
-    tabFont.setBold(true);
+    const QFont tabFont = PixelFont(QStringLiteral("Times New Roman"), 13, true);
     AttInfoControl->tabBar()->setFont(tabFont);
     Page1 = AddPage(AttInfoControl, "Page1", QStringLiteral("Acid to Earthquake"));
     Page2 = AddPage(AttInfoControl, "Page2", QStringLiteral("Eggbomb to LowKick"));

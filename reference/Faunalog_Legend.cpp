@@ -1,5 +1,7 @@
 #include "Faunalog_Legend.h"
 
+#include "ControlPlacement.h"
+
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -9,10 +11,7 @@
 namespace {
 
 QFont LegendFont() {
-    QFont font(QStringLiteral("Times New Roman"));
-    font.setPixelSize(13);
-    font.setBold(true);
-    return font;
+    return PixelFont(QStringLiteral("Times New Roman"), 13, true);
 }
 
 QGroupBox* MakeGroup(QWidget* parent, const char* name, const QString& caption, int left,
@@ -49,8 +48,7 @@ TLegendForm::TLegendForm(QWidget* parent)
                           Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("LegendForm"));
     setWindowTitle(QStringLiteral("Evolution Legend"));
-    QFont base(QStringLiteral("MS Sans Serif"));
-    base.setPixelSize(11);
+    const QFont base = PixelFont(QStringLiteral("MS Sans Serif"), 11);
     setFont(base);
     setFixedSize(292, 178);
 

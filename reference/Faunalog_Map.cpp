@@ -11,6 +11,7 @@
 #include <QToolBar>
 #include <vector>
 
+#include "ControlPlacement.h"
 #include "Faunalog_Main.h"
 #include "HotSpot.h"
 #include "ListBox.h"
@@ -70,8 +71,7 @@ TMapForm::TMapForm(TFaunalog& faunalog, QWidget* parent)
       Faunalog(faunalog) {
     setObjectName(QStringLiteral("MapForm"));
     setWindowTitle(QString::fromUtf8("Pokémon World Map"));
-    QFont base(QStringLiteral("MS Sans Serif"));
-    base.setPixelSize(11);
+    const QFont base = PixelFont(QStringLiteral("MS Sans Serif"), 11);
     setFont(base);
     resize(602, ToolBarHeight + PanelHeight + StatusBarHeight);
     CreateControls();
@@ -83,9 +83,7 @@ void TMapForm::CreateControls() {
     ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
     ChangeMapButton = new QPushButton(QStringLiteral("Chnage Map"));
     ChangeMapButton->setObjectName(QStringLiteral("ChangeMapButton"));
-    QFont buttonFont(QStringLiteral("Times New Roman"));
-    buttonFont.setPixelSize(13);
-    buttonFont.setBold(true);
+    const QFont buttonFont = PixelFont(QStringLiteral("Times New Roman"), 13, true);
     ChangeMapButton->setFont(buttonFont);
     ChangeMapButton->setFixedSize(75, 22);
     ToolBar1->addWidget(ChangeMapButton);

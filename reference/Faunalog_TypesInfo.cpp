@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QPushButton>
 
+#include "ControlPlacement.h"
 #include "MessageBoxes.h"
 #include "StringGrid.h"
 
@@ -20,8 +21,7 @@ const QStringList TypeNames{"Normal",  "Fire",     "Water",  "Electric", "Grass"
 TTypeInfoForm::TTypeInfoForm(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("TypeInfoForm"));
     setWindowTitle(QStringLiteral("TypeInfoForm"));
-    QFont base(QStringLiteral("MS Sans Serif"));
-    base.setPixelSize(11);
+    const QFont base = PixelFont(QStringLiteral("MS Sans Serif"), 11);
     setFont(base);
     resize(572, 405);  // the client area of a 580 x 432 window
     move(387, 395);

@@ -6,6 +6,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 
+#include "ControlPlacement.h"
 #include "Faunalog_Module.h"
 #include "HttpClient.h"
 #include "MessageBoxes.h"
@@ -18,26 +19,6 @@ namespace {
 const QString BeginCaption = QStringLiteral("Begin Version Check");
 const QString AbortCaption = QStringLiteral("Abort");
 const QString BytesReceivedText = QStringLiteral("Bytes Received : ");
-
-QFont PixelFont(const QString& family, int pixels, bool bold) {
-    QFont font(family);
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
-}
-
-template <class Control>
-Control* Place(Control* control, const char* name, int left, int top) {
-    control->setObjectName(QString::fromLatin1(name));
-    control->move(left, top);
-    return control;
-}
-
-template <class Control>
-Control* Place(Control* control, const char* name, int left, int top, int width, int height) {
-    Place(control, name, left, top)->resize(width, height);
-    return control;
-}
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, int left, int top) {
     QLabel* label = Place(new QLabel(caption, parent), name, left, top);
@@ -203,7 +184,8 @@ void TVersionCheckForm::CheckHttpSuccess() {
         BeginCheckBut->setText(BeginCaption);
         return;
     }
-    const std::vector<std::string> lines = SplitVersionLines(DataModule.CheckHttp->Body.toStdString());
+    const std::vector<std::string> lines =
+        SplitVersionLines(DataModule.CheckHttp->Body.toStdString());
     VersionMemo->clear();
     for (const std::string& line : lines) {
         VersionMemo->appendPlainText(QString::fromStdString(line));
