@@ -1,12 +1,12 @@
 #include "Faunalog_Legend.h"
 
-#include "ControlPlacement.h"
-
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <algorithm>
+
+#include "ControlPlacement.h"
 
 namespace {
 
