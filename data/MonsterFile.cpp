@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <stdexcept>
 #include <system_error>
@@ -51,6 +52,7 @@ bool TMonsterFile::OpenMonsterFile() {
     Descriptor = fd;
     RecordCount = static_cast<uint64_t>(info.st_size) / TPokemonRecord::Size;
     Position = 0;
+    BlockCount = 0;
     return true;
 }
 
@@ -67,28 +69,43 @@ void TMonsterFile::CreateMonsterFile() {
     Descriptor = fd;
     RecordCount = 0;
     Position = 0;
+    BlockCount = 0;
 }
 
 bool TMonsterFile::AtEndOfFile() const {
     return !IsOpen() || Position >= RecordCount;
 }
 
-TPokemonRecord TMonsterFile::ReadNextRecord() {
+void TMonsterFile::ReadNextRecord(TPokemonRecord& record) {
     if (AtEndOfFile()) {
         throw std::system_error(std::make_error_code(std::errc::io_error),
                                 "Read beyond the end of the data file \"" + FilePath + "\"");
     }
-    TRecordBytes bytes;
+    if (Position < BlockFirst || Position >= BlockFirst + BlockCount) {
+        ReadBlock();
+    }
+    const uint8_t* bytes = Block.data() + (Position - BlockFirst) * TPokemonRecord::Size;
+    std::copy_n(bytes, TPokemonRecord::Size, record.Raw.begin());
+    ++Position;
+    DecodeFields(record);
+}
+
+// Reads the records from the current position on, a block of them at a time, so that a
+// scan does not pay one system call per record.
+void TMonsterFile::ReadBlock() {
+    constexpr uint64_t RecordsPerBlock = 16;
+    BlockFirst = Position;
+    BlockCount = std::min(RecordsPerBlock, RecordCount - Position);
+    Block.resize(BlockCount * TPokemonRecord::Size);
     const auto offset = static_cast<off_t>(Position * TPokemonRecord::Size);
-    const ssize_t got = ::pread(Descriptor, bytes.data(), bytes.size(), offset);
-    if (got != static_cast<ssize_t>(bytes.size())) {
+    const ssize_t got = ::pread(Descriptor, Block.data(), Block.size(), offset);
+    if (got != static_cast<ssize_t>(Block.size())) {
+        BlockCount = 0;
         if (got >= 0) {
             errno = EIO;
         }
         ThrowIoError("Cannot read the data file", FilePath);
     }
-    ++Position;
-    return DecodeRecord(bytes);
 }
 
 void TMonsterFile::RewriteLastRecord(const TPokemonRecord& record) {
@@ -130,8 +147,10 @@ bool TMonsterFile::Scan(const std::function<bool(const TPokemonRecord&)>& visit)
         }
     } end{*this};
     Scanning = true;
+    TPokemonRecord record;  // one buffer for the whole scan
     while (!AtEndOfFile()) {
-        if (!visit(ReadNextRecord())) {
+        ReadNextRecord(record);
+        if (!visit(record)) {
             break;
         }
     }

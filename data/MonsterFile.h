@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "PokemonRecord.h"
 
@@ -34,7 +35,8 @@ class TMonsterFile {
     // True when no whole record is left after the current position (always true when closed).
     bool AtEndOfFile() const;
 
-    TPokemonRecord ReadNextRecord();
+    // Reads the record at the current position into the caller's record and moves on.
+    void ReadNextRecord(TPokemonRecord& record);
 
     // Writes the record over the one that ReadNextRecord returned last.
     void RewriteLastRecord(const TPokemonRecord& record);
@@ -51,10 +53,14 @@ class TMonsterFile {
 
   private:
     void RequireNoScan() const;
+    void ReadBlock();
 
     std::string FilePath;
     int Descriptor = -1;
     uint64_t RecordCount = 0;  // whole records in the file when it was opened
     uint64_t Position = 0;     // index of the next record to read
     bool Scanning = false;
+    std::vector<uint8_t> Block;  // records read ahead, from BlockFirst on
+    uint64_t BlockFirst = 0;
+    uint64_t BlockCount = 0;
 };

@@ -21,7 +21,13 @@ class FieldReader {
     }
     void Text(size_t offset, size_t capacity, std::string& value) const {
         const size_t length = std::min<size_t>(Bytes[offset], capacity);
-        value.assign(reinterpret_cast<const char*>(Bytes.data() + offset + 1), length);
+        // clear and append reuse the storage of a record that a scan fills again and again
+        value.clear();
+        value.append(reinterpret_cast<const char*>(Bytes.data() + offset + 1), length);
+    }
+    template <size_t N>
+    void Text(size_t offset, size_t, TFixedText<N>& value) const {
+        value.ReadField(Bytes.data() + offset);
     }
 
   private:
@@ -46,6 +52,10 @@ class FieldWriter {
         const size_t length = std::min(value.size(), capacity);
         Bytes[offset] = static_cast<uint8_t>(length);
         std::memcpy(Bytes.data() + offset + 1, value.data(), length);
+    }
+    template <size_t N>
+    void Text(size_t offset, size_t, const TFixedText<N>& value) {
+        value.WriteField(Bytes.data() + offset);
     }
 
   private:
@@ -119,9 +129,13 @@ void VisitRecord(Io& io, Record& r) {
 TPokemonRecord DecodeRecord(const TRecordBytes& bytes) {
     TPokemonRecord record;
     record.Raw = bytes;
-    FieldReader reader(bytes);
-    VisitRecord(reader, record);
+    DecodeFields(record);
     return record;
+}
+
+void DecodeFields(TPokemonRecord& record) {
+    FieldReader reader(record.Raw);
+    VisitRecord(reader, record);
 }
 
 TRecordBytes EncodeRecord(const TPokemonRecord& record) {

@@ -93,7 +93,8 @@ void TFaunalog::ShowRecord(const TPokemonRecord& r) {
 
     for (const TEvolutionEntry& evolution : r.Evolutions) {
         if (!evolution.Level.empty()) {
-            EvolutionList->addItem(FromRecordText("L " + evolution.Level + ", " + evolution.Name));
+            EvolutionList->addItem(
+                FromRecordText("L " + evolution.Level.str() + ", " + evolution.Name.str()));
         }
     }
 
@@ -106,8 +107,8 @@ void TFaunalog::ShowRecord(const TPokemonRecord& r) {
         }
         const int row = int(slot);
         AttackGrid->SetRowCount(AttackGrid->RowCount() + 1);
-        AttackGrid->SetCell(0, row, FromRecordText("L " + attack.LevelRB));
-        AttackGrid->SetCell(1, row, FromRecordText("L " + attack.LevelY));
+        AttackGrid->SetCell(0, row, FromRecordText("L " + attack.LevelRB.str()));
+        AttackGrid->SetCell(1, row, FromRecordText("L " + attack.LevelY.str()));
         AttackGrid->SetCell(2, row, FromRecordText(attack.Name));
         AttackGrid->SetCell(3, row, FromRecordText(attack.AttackType));
         AttackGrid->WidenColumnFor(2, AttackGrid->Cell(2, row));
@@ -138,9 +139,9 @@ void TFaunalog::FillMachineGrid(TStringGrid* grid, std::span<const TMachineEntry
             }
             const int row = base + int(slot);
             grid->SetRowCount(grid->RowCount() + 1);
-            const std::string* cells[] = {&machine.MachineNo, &machine.Name, &machine.AttackType};
+            const std::string cells[] = {machine.MachineNo, machine.Name, machine.AttackType};
             for (int col = 0; col < 3; ++col) {
-                grid->SetCell(col, row, FromRecordText(*cells[col]));
+                grid->SetCell(col, row, FromRecordText(cells[col]));
                 grid->WidenColumnFor(col, grid->Cell(col, row));
             }
         }

@@ -77,7 +77,8 @@ void CheckRecord(const TPokemonRecord& r, const std::string& at,
     }
     for (const TEvolutionEntry& e : r.Evolutions) {
         if (!e.Level.empty() && e.Level.size() != 2) {
-            problems.push_back(at + ": evolution level \"" + e.Level + "\" not two characters");
+            problems.push_back(at + ": evolution level \"" + e.Level.str() +
+                               "\" not two characters");
         }
     }
     if (!ValidType(r.Type1) || (r.Type2 != "None" && !ValidType(r.Type2))) {
@@ -131,7 +132,7 @@ std::vector<std::string> CheckDataFile(const std::string& bytes) {
         for (const TEvolutionEntry& e : r.Evolutions) {
             if (!e.Level.empty() && !names.contains(e.Name)) {
                 problems.push_back("number " + std::to_string(r.Number) + ": evolution \"" +
-                                   e.Name + "\" names no record");
+                                   e.Name.str() + "\" names no record");
             }
         }
     }

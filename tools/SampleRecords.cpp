@@ -354,7 +354,7 @@ struct TMachines {
 
 void AddMachine(TMachineEntry entry, std::vector<TMachineEntry>& tms,
                 std::vector<TMachineEntry>& hms) {
-    (entry.MachineNo.starts_with("HM") ? hms : tms).push_back(std::move(entry));
+    (entry.MachineNo.View().starts_with("HM") ? hms : tms).push_back(std::move(entry));
 }
 
 // The machines of the creature's games; for the first 151 creatures, those Yellow adds in
@@ -386,7 +386,7 @@ TMachines Machines(const TCreatureIndex& index, int number) {
 // TMs first, in number order (the facts list HMs first).
 void SortMachines(std::vector<TMachineEntry>& entries) {
     std::sort(entries.begin(), entries.end(), [](const TMachineEntry& a, const TMachineEntry& b) {
-        return a.MachineNo < b.MachineNo;
+        return a.MachineNo.View() < b.MachineNo.View();
     });
 }
 

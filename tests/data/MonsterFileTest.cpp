@@ -135,9 +135,12 @@ TEST(MonsterFile, OpeningAgainStartsAfresh) {
     TestDataFolder folder;
     folder.WriteRecords({MakeCreature(1, "A"), MakeCreature(2, "B")});
     TMonsterFile file(folder.DataFile());
+    TPokemonRecord record;
     ASSERT_TRUE(file.OpenMonsterFile());
-    EXPECT_EQ(file.ReadNextRecord().Number, 1);
+    file.ReadNextRecord(record);
+    EXPECT_EQ(record.Number, 1);
     ASSERT_TRUE(file.OpenMonsterFile());
-    EXPECT_EQ(file.ReadNextRecord().Number, 1);
+    file.ReadNextRecord(record);
+    EXPECT_EQ(record.Number, 1);
     file.CloseMonsterFile();
 }
