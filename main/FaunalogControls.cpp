@@ -13,6 +13,7 @@
 #include <QTabWidget>
 #include <QTextEdit>
 
+#include "ColourPanel.h"
 #include "ControlPlacement.h"
 #include "Credits.h"
 #include "Faunalog_Main.h"
@@ -318,14 +319,9 @@ void TFaunalog::CreatePage5() {
     OneColour->setProperty("Tag", 0);
     TwoColour->setProperty("Tag", 1);
     ThreeColour->setProperty("Tag", 2);
-    ColorOneSet = MakePanel(ConfigBox, "ColorOneSet", 112, 24, 17, 17);
-    ColorTwoSet = MakePanel(ConfigBox, "ColorTwoSet", 112, 48, 17, 17);
-    ColorThreeSet = MakePanel(ConfigBox, "ColorThreeSet", 112, 72, 17, 17);
-    for (QFrame* panel : {ColorOneSet, ColorTwoSet, ColorThreeSet}) {
-        panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
-        // A panel never given a colour shows the button face, kept as a concrete colour.
-        SetPanelColour(panel, panel->palette().color(QPalette::Button));
-    }
+    ColorOneSet = Place(new TColourPanel(ConfigBox), "ColorOneSet", 112, 24, 17, 17);
+    ColorTwoSet = Place(new TColourPanel(ConfigBox), "ColorTwoSet", 112, 48, 17, 17);
+    ColorThreeSet = Place(new TColourPanel(ConfigBox), "ColorThreeSet", 112, 72, 17, 17);
     FadeDirectionLabel = MakeLabel(ConfigBox, "FadeDirectionLabel",
                                    QStringLiteral("Fade Direction"), 144, 24, 80, 15);
     FadeDirCombo = Place(new QComboBox(ConfigBox), "FadeDirCombo", 160, 40, 89, 23);

@@ -11,6 +11,7 @@
 #include <QTabWidget>
 #include <QTextEdit>
 
+#include "ColourPanel.h"
 #include "Credits.h"
 #include "DataFolder.h"
 #include "DataLocation.h"
@@ -71,6 +72,18 @@ void TFaunalog::ConnectHandlers() {
         });
     }
     connect(FadeDirCombo, &QComboBox::activated, this, [this] { FadeDirComboChange(); });
+    for (TColourPanel* panel : {ColorOneSet, ColorTwoSet, ColorThreeSet}) {
+        connect(panel, &TColourPanel::Clicked, this,
+                Guarded(this, [this, panel] { ColorSelector(panel); }));
+    }
+    connect(CompareEdit, &QLineEdit::textChanged, this,
+            Guarded(this, [this] { CompareEditChange(); }));
+    HandleEnterAsBlank(CompareEdit, [this] {
+        CompareEdit->setCursorPosition(int(CompareEdit->text().size()));
+        RunHandler(this, [this] { CompareButtonClick(); });
+    });
+    connect(CompareButton, &QPushButton::clicked, this,
+            Guarded(this, [this] { CompareButtonClick(); }));
     connect(LabelName, &TLinkLabel::Clicked, this, Guarded(this, [this] { LabelNameClick(); }));
     connect(CryPlayer, &QSoundEffect::statusChanged, this, [this] {
         if (CryPlayer->status() == QSoundEffect::Error) {
@@ -81,9 +94,9 @@ void TFaunalog::ConnectHandlers() {
         }
     });
 
-    // Buttons whose windows and actions are not part of the program yet stay disabled.
-    for (QPushButton* button : {AboutButton, PrintButton, BersionCheckButton, MapButton, AttackInfo,
-                                LegendButton, CompareButton}) {
+    // The buttons of the other windows wait for their windows (AttachWindows).
+    for (QPushButton* button :
+         {AboutButton, PrintButton, BersionCheckButton, MapButton, AttackInfo, LegendButton}) {
         button->setEnabled(false);
     }
 }

@@ -24,6 +24,7 @@ class QRadioButton;
 class QSoundEffect;
 class QTabWidget;
 class QTextEdit;
+class TColourPanel;
 class TLinkLabel;
 class TListBox;
 class TPictureBox;
@@ -74,8 +75,11 @@ class TFaunalog : public QWidget {
     void ColorRadioClick(int tag);
     void FadeDirComboChange();
     TWindowSettings CollectSettings() const;
-    static QColor PanelColour(const QFrame* panel);
-    static void SetPanelColour(QFrame* panel, const QColor& colour);
+    void ColorSelector(TColourPanel* panel);
+
+    // Stats comparison.
+    void CompareEditChange();
+    void CompareButtonClick();
 
     // The other windows, created after the main window. The button of a window that is not
     // attached stays disabled.
@@ -176,9 +180,9 @@ class TFaunalog : public QWidget {
     QRadioButton* OneColour;
     QRadioButton* TwoColour;
     QRadioButton* ThreeColour;
-    QFrame* ColorOneSet;
-    QFrame* ColorTwoSet;
-    QFrame* ColorThreeSet;
+    TColourPanel* ColorOneSet;
+    TColourPanel* ColorTwoSet;
+    TColourPanel* ColorThreeSet;
     QLabel* FadeDirectionLabel;
     QComboBox* FadeDirCombo;
     QLabel* BeginNum;
@@ -221,6 +225,7 @@ class TFaunalog : public QWidget {
     TOtherWindows Windows;
     std::optional<uint16_t> ShownNumber;  // the creature on display, if any
     QColor WindowColour;                  // the window's base colour, under the fade
+    QColor ChosenColour = Qt::black;      // what the colour chooser last gave back
     void SetTableHeadings();
     void FormatCredits();
 

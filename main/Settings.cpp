@@ -6,11 +6,11 @@
 #include <QFile>
 #include <QFrame>
 #include <QLineEdit>
-#include <QPainter>
 #include <QRadioButton>
 #include <QSaveFile>
 #include <QScreen>
 
+#include "ColourPanel.h"
 #include "Faunalog_Main.h"
 #include "MessageBoxes.h"
 #include "RecordTextQt.h"
@@ -30,16 +30,6 @@ QColor ColourOf(uint32_t value) {
 }
 
 }  // namespace
-
-QColor TFaunalog::PanelColour(const QFrame* panel) {
-    return panel->palette().color(QPalette::Window);
-}
-
-void TFaunalog::SetPanelColour(QFrame* panel, const QColor& colour) {
-    QPalette palette = panel->palette();
-    palette.setColor(QPalette::Window, colour);  // every colour group: disabled panels too
-    panel->setPalette(palette);
-}
 
 QString TFaunalog::ConfigPath() const {
     return DataPath(QStringLiteral("\\Config.JLC"));
@@ -74,7 +64,7 @@ void TFaunalog::ApplyDefaultSettings() {
     FadeDirComboChange();
     BeginPokenum->setText(QStringLiteral("1"));
     OneColour->setChecked(true);
-    SetPanelColour(ColorOneSet, SilverColour);
+    ColorOneSet->SetColour(SilverColour);
 }
 
 void TFaunalog::ApplyWindowSettings(const TWindowSettings& settings) {
@@ -82,11 +72,11 @@ void TFaunalog::ApplyWindowSettings(const TWindowSettings& settings) {
     SelectByNumber(std::stoll(settings.StartNumberText));
     FadeDirCombo->setCurrentIndex(settings.FadeIndex);
     FadeDirComboChange();
-    QFrame* panels[] = {ColorOneSet, ColorTwoSet, ColorThreeSet};
+    TColourPanel* panels[] = {ColorOneSet, ColorTwoSet, ColorThreeSet};
     QRadioButton* choices[] = {OneColour, TwoColour, ThreeColour};
     choices[settings.ColourCount - 1]->setChecked(true);
     for (int panel = 0; panel < 3; ++panel) {
-        SetPanelColour(panels[panel], ColourOf(settings.PanelColours[panel]));
+        panels[panel]->SetColour(ColourOf(settings.PanelColours[panel]));
     }
     move(x(), settings.Top);
     move(settings.Left, y());
@@ -99,9 +89,8 @@ TWindowSettings TFaunalog::CollectSettings() const {
     settings.ColourCount = OneColour->isChecked() ? 1 : TwoColour->isChecked() ? 2 : 3;
     settings.Left = x();
     settings.Top = y();
-    settings.PanelColours = {ColourValue(PanelColour(ColorOneSet)),
-                             ColourValue(PanelColour(ColorTwoSet)),
-                             ColourValue(PanelColour(ColorThreeSet))};
+    settings.PanelColours = {ColourValue(ColorOneSet->Colour()), ColourValue(ColorTwoSet->Colour()),
+                             ColourValue(ColorThreeSet->Colour())};
     return settings;
 }
 
@@ -121,19 +110,4 @@ void TFaunalog::FormClose() {
 void TFaunalog::closeEvent(QCloseEvent* event) {
     RunHandler(this, [this] { FormClose(); });
     event->accept();
-}
-
-void TFaunalog::ColorRadioClick(int tag) {
-    ColorOneSet->setEnabled(true);
-    ColorTwoSet->setEnabled(tag != 0);
-    ColorThreeSet->setEnabled(tag != 0 && tag != 1);
-}
-
-void TFaunalog::FadeDirComboChange() {
-    repaint();
-}
-
-void TFaunalog::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.fillRect(rect(), WindowColour);
 }

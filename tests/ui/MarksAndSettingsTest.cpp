@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "ColourPanel.h"
 #include "FaunalogTestKit.h"
 #include "ModalBoxWatcher.h"
 #include "TestDataFolder.h"
@@ -122,7 +123,7 @@ class MarksAndSettingsTest : public QObject {
         QVERIFY(window->OneColour->isChecked());
         QVERIFY(!window->ColorTwoSet->isEnabled());
         QVERIFY(!window->ColorThreeSet->isEnabled());
-        QCOMPARE(TFaunalog::PanelColour(window->ColorOneSet), QColor(192, 192, 192));
+        QCOMPARE(window->ColorOneSet->Colour(), QColor(192, 192, 192));
         QCOMPARE(window->Name->text(), QString());
         window->close();
         QCOMPARE(std::filesystem::file_size(folder.Path() / "Config.JLC"), 24u);
@@ -136,9 +137,9 @@ class MarksAndSettingsTest : public QObject {
             window->BeginPokenum->setText("25");
             window->FadeDirCombo->setCurrentIndex(1);
             window->ThreeColour->setChecked(true);
-            TFaunalog::SetPanelColour(window->ColorOneSet, QColor(255, 0, 0));
-            TFaunalog::SetPanelColour(window->ColorTwoSet, QColor(0, 128, 0));
-            TFaunalog::SetPanelColour(window->ColorThreeSet, QColor(0, 0, 255));
+            window->ColorOneSet->SetColour(QColor(255, 0, 0));
+            window->ColorTwoSet->SetColour(QColor(0, 128, 0));
+            window->ColorThreeSet->SetColour(QColor(0, 0, 255));
             window->move(123, 45);
             window->close();
         }
@@ -149,8 +150,8 @@ class MarksAndSettingsTest : public QObject {
         QCOMPARE(window->FadeDirCombo->currentIndex(), 1);
         QVERIFY(window->ThreeColour->isChecked());
         QVERIFY(window->ColorThreeSet->isEnabled());
-        QCOMPARE(TFaunalog::PanelColour(window->ColorTwoSet), QColor(0, 128, 0));
-        QCOMPARE(TFaunalog::PanelColour(window->ColorThreeSet), QColor(0, 0, 255));
+        QCOMPARE(window->ColorTwoSet->Colour(), QColor(0, 128, 0));
+        QCOMPARE(window->ColorThreeSet->Colour(), QColor(0, 0, 255));
     }
 
     void aShortSettingsFileGivesTheDefaultsAndIsNotTruncated() {
