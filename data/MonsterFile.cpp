@@ -18,6 +18,31 @@ namespace {
 
 }  // namespace
 
+int TFileCalls::Open(const char* path, int flags, mode_t mode) {
+    return ::open(path, flags, mode);
+}
+
+int TFileCalls::Stat(int descriptor, struct stat& info) {
+    return ::fstat(descriptor, &info);
+}
+
+ssize_t TFileCalls::ReadAt(int descriptor, void* buffer, size_t size, off_t offset) {
+    return ::pread(descriptor, buffer, size, offset);
+}
+
+ssize_t TFileCalls::WriteAt(int descriptor, const void* buffer, size_t size, off_t offset) {
+    return ::pwrite(descriptor, buffer, size, offset);
+}
+
+int TFileCalls::Close(int descriptor) {
+    return ::close(descriptor);
+}
+
+TFileCalls& TFileCalls::System() {
+    static TFileCalls calls;
+    return calls;
+}
+
 void TMonsterFile::RequireNoScan() const {
     if (Scanning) {
         throw std::logic_error("A scan of the data file is already in progress");
@@ -28,7 +53,7 @@ TMonsterFile::TMonsterFile(std::string path) : FilePath(std::move(path)) {}
 
 TMonsterFile::~TMonsterFile() {
     if (IsOpen()) {
-        ::close(Descriptor);
+        Calls->Close(Descriptor);
     }
 }
 
@@ -40,13 +65,13 @@ void TMonsterFile::Bind(std::string path) {
 bool TMonsterFile::OpenMonsterFile() {
     RequireNoScan();
     CloseMonsterFile();
-    const int fd = ::open(FilePath.c_str(), O_RDWR | O_CLOEXEC);
+    const int fd = Calls->Open(FilePath.c_str(), O_RDWR | O_CLOEXEC, 0);
     if (fd < 0) {
         return false;
     }
     struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(fd);
+    if (Calls->Stat(fd, info) != 0 || !S_ISREG(info.st_mode)) {
+        Calls->Close(fd);
         return false;
     }
     Descriptor = fd;
@@ -59,7 +84,7 @@ bool TMonsterFile::OpenMonsterFile() {
 void TMonsterFile::CreateMonsterFile() {
     RequireNoScan();
     CloseMonsterFile();
-    const int fd = ::open(FilePath.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    const int fd = Calls->Open(FilePath.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0) {
         if (errno == EEXIST) {
             return;
@@ -98,7 +123,7 @@ void TMonsterFile::ReadBlock() {
     BlockCount = std::min(RecordsPerBlock, RecordCount - Position);
     Block.resize(BlockCount * TPokemonRecord::Size);
     const auto offset = static_cast<off_t>(Position * TPokemonRecord::Size);
-    const ssize_t got = ::pread(Descriptor, Block.data(), Block.size(), offset);
+    const ssize_t got = Calls->ReadAt(Descriptor, Block.data(), Block.size(), offset);
     if (got != static_cast<ssize_t>(Block.size())) {
         BlockCount = 0;
         if (got >= 0) {
@@ -114,7 +139,7 @@ void TMonsterFile::RewriteLastRecord(const TPokemonRecord& record) {
     }
     const TRecordBytes bytes = EncodeRecord(record);
     const auto offset = static_cast<off_t>((Position - 1) * TPokemonRecord::Size);
-    const ssize_t put = ::pwrite(Descriptor, bytes.data(), bytes.size(), offset);
+    const ssize_t put = Calls->WriteAt(Descriptor, bytes.data(), bytes.size(), offset);
     if (put != static_cast<ssize_t>(bytes.size())) {
         if (put >= 0) {
             errno = EIO;
@@ -128,7 +153,7 @@ void TMonsterFile::CloseMonsterFile() {
         return;
     }
     const int fd = std::exchange(Descriptor, -1);
-    if (::close(fd) != 0) {
+    if (Calls->Close(fd) != 0) {
         ThrowIoError("Cannot close the data file", FilePath);
     }
 }
@@ -142,7 +167,7 @@ bool TMonsterFile::Scan(const std::function<bool(const TPokemonRecord&)>& visit)
         ~ScanEnd() {
             File.Scanning = false;
             if (File.IsOpen()) {
-                ::close(std::exchange(File.Descriptor, -1));
+                File.Calls->Close(std::exchange(File.Descriptor, -1));
             }
         }
     } end{*this};
