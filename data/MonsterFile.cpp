@@ -12,6 +12,27 @@
 
 namespace {
 
+// Calls step, which reads or writes from the given count of bytes done on, until size bytes
+// are done. A call may do fewer bytes than asked: the next one does the rest, or tells the
+// real error. False, with errno set, when the bytes cannot all be done.
+template <class Step>
+bool Transfer(Step step, size_t size) {
+    for (size_t done = 0; done < size;) {
+        const ssize_t count = step(done);
+        if (count < 0 && errno == EINTR) {
+            continue;
+        }
+        if (count <= 0) {
+            if (count == 0) {
+                errno = EIO;  // the file ends before the record does
+            }
+            return false;
+        }
+        done += static_cast<size_t>(count);
+    }
+    return true;
+}
+
 [[noreturn]] void ThrowIoError(const std::string& what, const std::string& path) {
     throw std::system_error(errno, std::generic_category(), what + " \"" + path + "\"");
 }
@@ -123,12 +144,13 @@ void TMonsterFile::ReadBlock() {
     BlockCount = std::min(RecordsPerBlock, RecordCount - Position);
     Block.resize(BlockCount * TPokemonRecord::Size);
     const auto offset = static_cast<off_t>(Position * TPokemonRecord::Size);
-    const ssize_t got = Calls->ReadAt(Descriptor, Block.data(), Block.size(), offset);
-    if (got != static_cast<ssize_t>(Block.size())) {
+    if (!Transfer(
+            [&](size_t done) {
+                return Calls->ReadAt(Descriptor, Block.data() + done, Block.size() - done,
+                                     offset + static_cast<off_t>(done));
+            },
+            Block.size())) {
         BlockCount = 0;
-        if (got >= 0) {
-            errno = EIO;
-        }
         ThrowIoError("Cannot read the data file", FilePath);
     }
 }
@@ -139,11 +161,12 @@ void TMonsterFile::RewriteLastRecord(const TPokemonRecord& record) {
     }
     const TRecordBytes bytes = EncodeRecord(record);
     const auto offset = static_cast<off_t>((Position - 1) * TPokemonRecord::Size);
-    const ssize_t put = Calls->WriteAt(Descriptor, bytes.data(), bytes.size(), offset);
-    if (put != static_cast<ssize_t>(bytes.size())) {
-        if (put >= 0) {
-            errno = EIO;
-        }
+    if (!Transfer(
+            [&](size_t done) {
+                return Calls->WriteAt(Descriptor, bytes.data() + done, bytes.size() - done,
+                                      offset + static_cast<off_t>(done));
+            },
+            bytes.size())) {
         ThrowIoError("Cannot write the data file", FilePath);
     }
 }
