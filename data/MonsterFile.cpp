@@ -12,11 +12,57 @@
 
 namespace {
 
+// Calls step, which reads or writes from the given count of bytes done on, until size bytes
+// are done. A call may do fewer bytes than asked: the next one does the rest, or tells the
+// real error. False, with errno set, when the bytes cannot all be done.
+template <class Step>
+bool Transfer(Step step, size_t size) {
+    for (size_t done = 0; done < size;) {
+        const ssize_t count = step(done);
+        if (count < 0 && errno == EINTR) {
+            continue;
+        }
+        if (count <= 0) {
+            if (count == 0) {
+                errno = EIO;  // the file ends before the record does
+            }
+            return false;
+        }
+        done += static_cast<size_t>(count);
+    }
+    return true;
+}
+
 [[noreturn]] void ThrowIoError(const std::string& what, const std::string& path) {
     throw std::system_error(errno, std::generic_category(), what + " \"" + path + "\"");
 }
 
 }  // namespace
+
+int TFileCalls::Open(const char* path, int flags, mode_t mode) {
+    return ::open(path, flags, mode);
+}
+
+int TFileCalls::Stat(int descriptor, struct stat& info) {
+    return ::fstat(descriptor, &info);
+}
+
+ssize_t TFileCalls::ReadAt(int descriptor, void* buffer, size_t size, off_t offset) {
+    return ::pread(descriptor, buffer, size, offset);
+}
+
+ssize_t TFileCalls::WriteAt(int descriptor, const void* buffer, size_t size, off_t offset) {
+    return ::pwrite(descriptor, buffer, size, offset);
+}
+
+int TFileCalls::Close(int descriptor) {
+    return ::close(descriptor);
+}
+
+TFileCalls& TFileCalls::System() {
+    static TFileCalls calls;
+    return calls;
+}
 
 void TMonsterFile::RequireNoScan() const {
     if (Scanning) {
@@ -28,7 +74,7 @@ TMonsterFile::TMonsterFile(std::string path) : FilePath(std::move(path)) {}
 
 TMonsterFile::~TMonsterFile() {
     if (IsOpen()) {
-        ::close(Descriptor);
+        Calls->Close(Descriptor);
     }
 }
 
@@ -40,13 +86,13 @@ void TMonsterFile::Bind(std::string path) {
 bool TMonsterFile::OpenMonsterFile() {
     RequireNoScan();
     CloseMonsterFile();
-    const int fd = ::open(FilePath.c_str(), O_RDWR | O_CLOEXEC);
+    const int fd = Calls->Open(FilePath.c_str(), O_RDWR | O_CLOEXEC, 0);
     if (fd < 0) {
         return false;
     }
     struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(fd);
+    if (Calls->Stat(fd, info) != 0 || !S_ISREG(info.st_mode)) {
+        Calls->Close(fd);
         return false;
     }
     Descriptor = fd;
@@ -59,7 +105,7 @@ bool TMonsterFile::OpenMonsterFile() {
 void TMonsterFile::CreateMonsterFile() {
     RequireNoScan();
     CloseMonsterFile();
-    const int fd = ::open(FilePath.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    const int fd = Calls->Open(FilePath.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0) {
         if (errno == EEXIST) {
             return;
@@ -98,12 +144,13 @@ void TMonsterFile::ReadBlock() {
     BlockCount = std::min(RecordsPerBlock, RecordCount - Position);
     Block.resize(BlockCount * TPokemonRecord::Size);
     const auto offset = static_cast<off_t>(Position * TPokemonRecord::Size);
-    const ssize_t got = ::pread(Descriptor, Block.data(), Block.size(), offset);
-    if (got != static_cast<ssize_t>(Block.size())) {
+    if (!Transfer(
+            [&](size_t done) {
+                return Calls->ReadAt(Descriptor, Block.data() + done, Block.size() - done,
+                                     offset + static_cast<off_t>(done));
+            },
+            Block.size())) {
         BlockCount = 0;
-        if (got >= 0) {
-            errno = EIO;
-        }
         ThrowIoError("Cannot read the data file", FilePath);
     }
 }
@@ -114,11 +161,12 @@ void TMonsterFile::RewriteLastRecord(const TPokemonRecord& record) {
     }
     const TRecordBytes bytes = EncodeRecord(record);
     const auto offset = static_cast<off_t>((Position - 1) * TPokemonRecord::Size);
-    const ssize_t put = ::pwrite(Descriptor, bytes.data(), bytes.size(), offset);
-    if (put != static_cast<ssize_t>(bytes.size())) {
-        if (put >= 0) {
-            errno = EIO;
-        }
+    if (!Transfer(
+            [&](size_t done) {
+                return Calls->WriteAt(Descriptor, bytes.data() + done, bytes.size() - done,
+                                      offset + static_cast<off_t>(done));
+            },
+            bytes.size())) {
         ThrowIoError("Cannot write the data file", FilePath);
     }
 }
@@ -128,7 +176,7 @@ void TMonsterFile::CloseMonsterFile() {
         return;
     }
     const int fd = std::exchange(Descriptor, -1);
-    if (::close(fd) != 0) {
+    if (Calls->Close(fd) != 0) {
         ThrowIoError("Cannot close the data file", FilePath);
     }
 }
@@ -142,7 +190,7 @@ bool TMonsterFile::Scan(const std::function<bool(const TPokemonRecord&)>& visit)
         ~ScanEnd() {
             File.Scanning = false;
             if (File.IsOpen()) {
-                ::close(std::exchange(File.Descriptor, -1));
+                File.Calls->Close(std::exchange(File.Descriptor, -1));
             }
         }
     } end{*this};

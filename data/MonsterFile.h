@@ -1,11 +1,28 @@
 #pragma once
 
+#include <sys/stat.h>
+#include <sys/types.h>
+
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "PokemonRecord.h"
+
+// The system calls the data file goes through. The program uses the system's own; tests
+// put calls in their place that fail the way a full disk or a broken device does.
+class TFileCalls {
+  public:
+    virtual ~TFileCalls() = default;
+    virtual int Open(const char* path, int flags, mode_t mode);
+    virtual int Stat(int descriptor, struct stat& info);
+    virtual ssize_t ReadAt(int descriptor, void* buffer, size_t size, off_t offset);
+    virtual ssize_t WriteAt(int descriptor, const void* buffer, size_t size, off_t offset);
+    virtual int Close(int descriptor);
+
+    static TFileCalls& System();
+};
 
 // The one access object of the creature data file "Data.JLD": a flat sequence of 4448-byte
 // records with no header. The file is never kept open between operations: every user opens
@@ -21,6 +38,8 @@ class TMonsterFile {
     TMonsterFile& operator=(const TMonsterFile&) = delete;
 
     void Bind(std::string path);
+    // The calls that reach the file from now on; they must outlive this object.
+    void UseFileCalls(TFileCalls& calls) { Calls = &calls; }
     const std::string& Path() const { return FilePath; }
 
     // Opens the existing file for reading and writing, before its first record. Fails,
@@ -55,6 +74,7 @@ class TMonsterFile {
     void RequireNoScan() const;
     void ReadBlock();
 
+    TFileCalls* Calls = &TFileCalls::System();
     std::string FilePath;
     int Descriptor = -1;
     uint64_t RecordCount = 0;  // whole records in the file when it was opened

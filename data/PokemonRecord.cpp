@@ -34,7 +34,8 @@ class FieldReader {
     const TRecordBytes& Bytes;
 };
 
-// Writes the fields into the record bytes, leaving every other byte as it is.
+// Writes the fields into the record bytes, leaving every other byte as it is. A text that
+// reads the same as before is not written at all.
 class FieldWriter {
   public:
     explicit FieldWriter(TRecordBytes& bytes) : Bytes(bytes) {}
@@ -48,17 +49,29 @@ class FieldWriter {
     void Real(size_t offset, double value) {
         std::memcpy(Bytes.data() + offset, &value, sizeof value);
     }
-    void Text(size_t offset, size_t capacity, const std::string& value) {
-        const size_t length = std::min(value.size(), capacity);
-        Bytes[offset] = static_cast<uint8_t>(length);
-        std::memcpy(Bytes.data() + offset + 1, value.data(), length);
+    void Text(size_t offset, size_t capacity, std::string_view value) {
+        value = value.substr(0, capacity);
+        if (Holds(offset, capacity, value)) {
+            return;  // unchanged: a length byte above the capacity stays as the file has it
+        }
+        Bytes[offset] = static_cast<uint8_t>(value.size());
+        std::memcpy(Bytes.data() + offset + 1, value.data(), value.size());
     }
     template <size_t N>
     void Text(size_t offset, size_t, const TFixedText<N>& value) {
-        value.WriteField(Bytes.data() + offset);
+        if (!Holds(offset, N, value.View())) {
+            value.WriteField(Bytes.data() + offset);
+        }
     }
 
   private:
+    // Whether the field already reads as the text.
+    bool Holds(size_t offset, size_t capacity, std::string_view text) const {
+        const size_t length = std::min<size_t>(Bytes[offset], capacity);
+        return text ==
+               std::string_view(reinterpret_cast<const char*>(Bytes.data() + offset + 1), length);
+    }
+
     TRecordBytes& Bytes;
 };
 
