@@ -39,6 +39,7 @@ class TScreenshotTaker : public QObject {
   private:
     void WritePicture() {
         QImageWriter writer(File, "png");
+        writer.setQuality(80);  // the fastest compression: the picture is written quickly
         if (writer.write(Window.grab().toImage())) {
             Finish({}, 0);
         } else {
