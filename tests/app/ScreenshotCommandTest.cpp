@@ -45,7 +45,8 @@ class ScreenshotCommandTest : public QObject {
         TConfigRecord settings;
         settings.StartNumber = 25;
         const auto bytes = EncodeConfig(settings);
-        Data.WriteFile("Config.JLC", std::string(bytes.begin(), bytes.end()));
+        Settings.assign(bytes.begin(), bytes.end());
+        Data.WriteFile("Config.JLC", Settings);
         ConfigHome.WriteFile("Pc_Faunalog.conf",
                              "[General]\nLocation=" + Data.Path().string() + "\n");
     }
@@ -61,6 +62,8 @@ class ScreenshotCommandTest : public QObject {
         // The middle of the picture box shows the start-up creature's picture.
         const QColor middle = shot.pixelColor(152, 279);
         QVERIFY2(CloseTo(middle, PictureColour), qPrintable(middle.name()));
+        // The main window is never closed, so the settings file stays as it was.
+        QCOMPARE(Data.ReadFile("Config.JLC"), Settings);
     }
 
     void reportsFailures_data() {
@@ -96,6 +99,7 @@ class ScreenshotCommandTest : public QObject {
     }
 
     TestDataFolder Data;
+    std::string Settings;  // the bytes of Config.JLC
     TestDataFolder ConfigHome;
     TestDataFolder Output;
     QProcess Program;
