@@ -15,6 +15,7 @@
 #include "Faunalog_VerCheck.h"
 #include "PrintPdfCommand.h"
 #include "ProductInfo.h"
+#include "ScreenshotCommand.h"
 
 int RunPcFaunalog(int argc, char** argv) {
     // The GStreamer back end plays cries; the FFmpeg one fails on machines without sound.
@@ -48,6 +49,9 @@ int RunPcFaunalog(int argc, char** argv) {
                             .AttInfoForm = &attackInfo,
                             .TypeInfoForm = &typeInfo});
     splash.close();
+    if (IsScreenshotCommand(QApplication::arguments())) {
+        ScreenshotWhenPainted(faunalog, QApplication::arguments());
+    }
     faunalog.show();
     return QApplication::exec();
 }

@@ -64,13 +64,13 @@ void TPrintForm::showEvent(QShowEvent* event) {
 }
 
 void TPrintForm::PrintSetupButtonClick() {
-    DataModule.PrinterSetup->exec();
+    DataModule.PrinterSetup().exec();
 }
 
 void TPrintForm::PrintDataClick() {
     const bool withMachines = TmHmCheck->isChecked();
     const int pages = withMachines ? 2 : 1;
-    QPrintDialog& dialog = *DataModule.PrintDialog;
+    QPrintDialog& dialog = DataModule.PrintDialog();
     dialog.setMinMax(1, pages);
     dialog.setFromTo(1, pages);
     if (dialog.exec() != QDialog::Accepted) {
@@ -81,5 +81,5 @@ void TPrintForm::PrintDataClick() {
         return;
     }
     Faunalog.PokemonListClick();
-    PrintShownCreature(Faunalog, DataModule.Printer, withMachines);
+    PrintShownCreature(Faunalog, DataModule.Printer(), withMachines);
 }

@@ -7,7 +7,7 @@ packages=(
   cmake ninja-build g++ clang-format libgtest-dev libbenchmark-dev
   qt6-base-dev qt6-multimedia-dev qt6-svg-dev
   gstreamer1.0-plugins-good fonts-liberation
-  xvfb xauth poppler-utils imagemagick
+  xvfb xauth poppler-utils imagemagick time
 )
 
 missing=()

@@ -2,25 +2,43 @@
 
 #include <QPageSetupDialog>
 #include <QPrintDialog>
+#include <QPrinter>
 
 #include "HttpClient.h"
 #include "NewVerSave.h"
 
 TMyDataModule::TMyDataModule(QObject* parent)
-    : QObject(parent),
-      CheckHttp(new THttpClient(this)),
-      NewVerSave(ShowNewVerSave),
-      PrintDialog(std::make_unique<QPrintDialog>(&Printer)),
-      PrinterSetup(std::make_unique<QPageSetupDialog>(&Printer)) {
+    : QObject(parent), CheckHttp(new THttpClient(this)), NewVerSave(ShowNewVerSave) {
     setObjectName(QStringLiteral("MyDataModule"));
-    PrintDialog->setObjectName(QStringLiteral("PrintDialog"));
-    // Both sheets are always printed: the dialog offers printer and copies, no page range.
-    PrintDialog->setOption(QAbstractPrintDialog::PrintPageRange, false);
-    PrinterSetup->setObjectName(QStringLiteral("PrinterSetup"));
     MyDataModuleCreate();
 }
 
 TMyDataModule::~TMyDataModule() = default;
+
+QPrinter& TMyDataModule::Printer() {
+    if (!ThePrinter) {
+        ThePrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    }
+    return *ThePrinter;
+}
+
+QPrintDialog& TMyDataModule::PrintDialog() {
+    if (!ThePrintDialog) {
+        ThePrintDialog = std::make_unique<QPrintDialog>(&Printer());
+        ThePrintDialog->setObjectName(QStringLiteral("PrintDialog"));
+        // Both sheets are always printed: the dialog offers printer and copies, no page range.
+        ThePrintDialog->setOption(QAbstractPrintDialog::PrintPageRange, false);
+    }
+    return *ThePrintDialog;
+}
+
+QPageSetupDialog& TMyDataModule::PrinterSetup() {
+    if (!ThePrinterSetup) {
+        ThePrinterSetup = std::make_unique<QPageSetupDialog>(&Printer());
+        ThePrinterSetup->setObjectName(QStringLiteral("PrinterSetup"));
+    }
+    return *ThePrinterSetup;
+}
 
 void TMyDataModule::MyDataModuleCreate() {
     Downloading = false;

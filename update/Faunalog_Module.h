@@ -1,13 +1,13 @@
 #pragma once
 
 #include <QObject>
-#include <QPrinter>
 #include <QString>
 #include <functional>
 #include <memory>
 
 class QPageSetupDialog;
 class QPrintDialog;
+class QPrinter;
 class QWidget;
 class THttpClient;
 
@@ -27,10 +27,16 @@ class TMyDataModule : public QObject {
     std::function<QString(QWidget* parent)> NewVerSave;
 
     // The one printer of the run: what the printer setup chooses applies to later prints.
-    QPrinter Printer{QPrinter::HighResolution};
-    std::unique_ptr<QPrintDialog> PrintDialog;
-    std::unique_ptr<QPageSetupDialog> PrinterSetup;
+    // The printer and its dialogs are made when first asked for: making them asks the
+    // printing system for its printers, which start-up does not need.
+    QPrinter& Printer();
+    QPrintDialog& PrintDialog();
+    QPageSetupDialog& PrinterSetup();
 
   private:
     void MyDataModuleCreate();
+
+    std::unique_ptr<QPrinter> ThePrinter;  // declared first: the dialogs go before it
+    std::unique_ptr<QPrintDialog> ThePrintDialog;
+    std::unique_ptr<QPageSetupDialog> ThePrinterSetup;
 };

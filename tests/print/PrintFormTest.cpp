@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPrintDialog>
+#include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QSettings>
@@ -192,7 +193,8 @@ class PrintFormTest : public QObject {
         PrintDialogAnswer answer(true, Pdf);
         Form->PrintData->click();
         QCOMPARE(boxes.Texts, QStringList());
-        QCOMPARE(Module->Printer.docName(), QString::fromUtf8("Pokémon Data Sheet for Bulbasaur"));
+        QCOMPARE(Module->Printer().docName(),
+                 QString::fromUtf8("Pokémon Data Sheet for Bulbasaur"));
 
         const QString text = PdfText(Pdf);
         QCOMPARE(text.count(QLatin1Char('\f')), pages);
@@ -210,7 +212,7 @@ class PrintFormTest : public QObject {
 
     void layoutErrorLeavesNoDocument() {
         // At 9600 dots per inch the page is taller than a 16-bit position reaches.
-        Module->Printer.setResolution(9600);
+        Module->Printer().setResolution(9600);
         Window->PokemonList->SelectFromCode(0);
         ModalBoxWatcher boxes;
         PrintDialogAnswer answer(true, Pdf);
