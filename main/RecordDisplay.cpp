@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QLineEdit>
@@ -18,6 +19,7 @@
 #include "RecordTextQt.h"
 #include "StringGrid.h"
 #include "UpdatingScope.h"
+#include "WaveFile.h"
 
 namespace {
 
@@ -175,9 +177,16 @@ void TFaunalog::LoadCry(const QString& path) {
     // Setting the source afresh makes the player open the file again, so a cry that cannot
     // be opened is reported every time it is loaded.
     CryPlayer->setSource(QUrl());
-    if (QFileInfo(path).isFile()) {
-        CryPlayer->setSource(QUrl::fromLocalFile(path));
+    if (!QFileInfo(path).isFile()) {
+        return;
     }
+    QFile file(path);
+    const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    if (!IsCompleteWave(
+            std::span(reinterpret_cast<const uint8_t*>(bytes.constData()), size_t(bytes.size())))) {
+        throw std::runtime_error("The cry \"" + path.toStdString() + "\" could not be opened.");
+    }
+    CryPlayer->setSource(QUrl::fromLocalFile(path));
 }
 
 void TFaunalog::PokemonImageClick() {

@@ -371,10 +371,19 @@ class FaunalogMainTest : public QObject {
         }
     }
 
+    void aCryThatCannotBeOpenedIsReported_data() {
+        QTest::addColumn<QByteArray>("cry");
+        const std::string whole = WaveBytes();
+        QTest::newRow("not a wave") << QByteArray("RIFF-not-really-a-wave");
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("cut off") << QByteArray::fromStdString(whole.substr(0, whole.size() / 2));
+    }
+
     void aCryThatCannotBeOpenedIsReported() {
+        QFETCH(QByteArray, cry);
         TestDataFolder folder;
         folder.WriteRecords({MakeCreature(25, "Pikachu")});
-        folder.WriteFile("Sounds/025.WAV", "RIFF-not-really-a-wave");
+        folder.WriteFile("Sounds/025.WAV", cry.toStdString());
         auto window = StartFaunalog(folder);
         ModalBoxWatcher boxes;
         ClickEntry(*window, "025");
@@ -382,6 +391,8 @@ class FaunalogMainTest : public QObject {
         QVERIFY(boxes.Texts.first().contains("025.WAV"));
         QCOMPARE(boxes.Captions.first(), QString("Error"));
         QCOMPARE(window->Name->text(), QString("Pikachu"));
+        QVERIFY(window->CryPlayer->source().isEmpty());
+        QVERIFY(!window->Updating);
     }
 
     void aPictureClickWithoutCryDoesNothing() {
