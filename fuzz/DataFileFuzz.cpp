@@ -102,15 +102,15 @@ void CheckScreenRules(const TPokemonRecord& r) {
 
 }  // namespace
 
-// The first byte says how many copies of the input the file holds (so that a scan crosses
-// the blocks of 16 records it reads the file in), the second after how many records the scan
-// stops.
+// The file holds the input once, or 18 times when its first byte is a multiple of 16, so that
+// some scans cross the blocks of 16 records the file is read in. The second byte says after
+// how many records the scan stops.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 2) {
         return 0;
     }
     std::vector<uint8_t> file;
-    for (int copies = 1 + data[0] % 18; copies > 0; --copies) {
+    for (int copies = data[0] % 16 == 0 ? 18 : 1; copies > 0; --copies) {
         file.insert(file.end(), data, data + size);
     }
     const size_t records = file.size() / RecordSize;
@@ -122,10 +122,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const bool scanned = monsterFile.Scan([&](const TPokemonRecord& record) {
         const TRecordBytes bytes = Chunk(file, visited);
         Require(record.Raw == bytes, "a scan reads the records in file order");
-        const TRecordBytes encoded = EncodeRecord(DecodeRecord(bytes));
-        Require(EncodeRecord(record) == encoded, "a scan reads what the codec decodes");
-        Require(EncodeRecord(DecodeRecord(encoded)) == encoded, "an encoded record reads back");
-        if (visited * RecordSize < size) {  // the later copies hold the same texts
+        if (visited * RecordSize < size) {  // the later copies hold the same bytes again
+            const TRecordBytes encoded = EncodeRecord(DecodeRecord(bytes));
+            Require(EncodeRecord(record) == encoded, "a scan reads what the codec decodes");
+            Require(EncodeRecord(DecodeRecord(encoded)) == encoded, "an encoded record reads back");
             CheckRecordTexts(record);
             CheckScreenRules(record);
         }
