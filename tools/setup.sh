@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages needed to build, run and test the program.
+# Installs the Debian packages needed to build, run and test the program; with --fuzz also
+# those the fuzz targets need.
 # Packages that are already installed are skipped.
 set -euo pipefail
 
@@ -9,6 +10,10 @@ packages=(
   gstreamer1.0-plugins-good fonts-liberation
   xvfb xauth poppler-utils imagemagick time
 )
+# The fuzz targets (tools/fuzz.sh) need clang and its sanitizer and libFuzzer runtimes.
+if [ "${1:-}" = "--fuzz" ]; then
+  packages+=(clang-14 libclang-rt-14-dev)
+fi
 
 missing=()
 for p in "${packages[@]}"; do
