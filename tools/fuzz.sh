@@ -9,7 +9,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-5}
-targets=(data_file config attack_file version_text number mail_shortcut)
+targets=(data_file config attack_file version_text number mail_shortcut wave_file)
 
 bash tools/setup.sh --fuzz
 cmake -S fuzz -B build-fuzz -G Ninja -DCMAKE_CXX_COMPILER=clang++-14 > /dev/null
