@@ -39,6 +39,9 @@ QString TStringGrid::Cell(int col, int row) const {
 }
 
 void TStringGrid::SetCell(int col, int row, const QString& text) {
+    if (col < 0 || col >= columnCount() || row < 0 || row >= RowCount()) {
+        return;  // a cell outside the grid holds no text
+    }
     if (row == 0) {
         horizontalHeaderItem(col)->setText(text);
         return;

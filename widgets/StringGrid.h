@@ -14,7 +14,7 @@ class TStringGrid : public QTableWidget {
     void SetRowCount(int rows);  // at least 1: the heading row always exists
 
     QString Cell(int col, int row) const;
-    void SetCell(int col, int row, const QString& text);
+    void SetCell(int col, int row, const QString& text);  // ignored outside the grid
 
     int ColWidth(int col) const;
     void SetColWidth(int col, int width);
