@@ -59,6 +59,16 @@ std::string TestDataFolder::ReadFile(const std::string& relative) const {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+std::vector<size_t> ChangedBytes(const std::string& before, const std::string& after) {
+    std::vector<size_t> changed;
+    for (size_t i = 0; i < std::min(before.size(), after.size()); ++i) {
+        if (before[i] != after[i]) {
+            changed.push_back(i);
+        }
+    }
+    return changed;
+}
+
 TPokemonRecord MakeCreature(uint16_t number, const std::string& name, const std::string& type1,
                             const std::string& type2) {
     TPokemonRecord record;

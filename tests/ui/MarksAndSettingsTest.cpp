@@ -21,16 +21,6 @@ void WriteCreatures(const TestDataFolder& folder) {
     folder.WriteRecords({MakeCreature(1, "Bulbasaur"), pikachu, MakeCreature(150, "Mewtwo")});
 }
 
-// The bytes of the file that differ between two contents of equal length.
-std::vector<size_t> ChangedBytes(const std::string& before, const std::string& after) {
-    std::vector<size_t> changed;
-    for (size_t i = 0; i < std::min(before.size(), after.size()); ++i) {
-        if (before[i] != after[i]) {
-            changed.push_back(i);
-        }
-    }
-    return changed;
-}
 
 }  // namespace
 
