@@ -28,7 +28,6 @@ void WriteCreatures(const TestDataFolder& folder) {
     folder.WriteRecords({MakeCreature(1, "Bulbasaur"), pikachu, MakeCreature(150, "Mewtwo")});
 }
 
-
 // What the user does to the shown creature's record.
 enum class Action { Seen, Caught, Notes };
 

@@ -21,7 +21,6 @@ void WriteCreatures(const TestDataFolder& folder) {
     folder.WriteRecords({MakeCreature(1, "Bulbasaur"), pikachu, MakeCreature(150, "Mewtwo")});
 }
 
-
 }  // namespace
 
 class MarksAndSettingsTest : public QObject {
