@@ -41,10 +41,11 @@ TPrintForm::TPrintForm(TFaunalog& faunalog, TMyDataModule& dataModule, QWidget* 
 
     TmHmCheck = new QCheckBox(QStringLiteral("Include Tm's && Hm's Sheet"), this);
     TmHmCheck->setObjectName(QStringLiteral("TmHmCheck"));
-    TmHmCheck->setGeometry(16, 16, 145, 17);
-    // The caption is never cut off: the check box grows to fit it, and the window with it.
-    TmHmCheck->resize(std::max(TmHmCheck->width(), TmHmCheck->sizeHint().width()), 17);
-    setFixedSize(std::max(width(), TmHmCheck->geometry().right() + 1 + 16), height());
+    // Our fonts may need more room for the caption than the designed 145 pixels: the check
+    // box widens, and moves left only where the window's edge would cut the caption off.
+    const int checkWidth = std::max(145, TmHmCheck->sizeHint().width());
+    const int checkLeft = 16 + checkWidth <= width() ? 16 : std::max(0, (width() - checkWidth) / 2);
+    TmHmCheck->setGeometry(checkLeft, 16, checkWidth, 17);
     PrintSetupButton =
         MakeButton(this, "PrintSetupButton", QStringLiteral("Printer Setup"), 40, 48, 97, 17);
     PrintData =

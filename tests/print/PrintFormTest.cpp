@@ -139,9 +139,19 @@ class PrintFormTest : public QObject {
     void windowStartsUnticked() {
         QCOMPARE(Form->objectName(), QString("PrintForm"));
         QCOMPARE(Form->windowTitle(), QString("Print Data Sheet"));
-        QCOMPARE(Form->height(), 96);
-        QVERIFY(Form->width() >= 179);
+        QCOMPARE(Form->size(), QSize(179, 96));
+        // The caption gets the room it needs inside the window.
         QVERIFY(Form->TmHmCheck->width() >= Form->TmHmCheck->sizeHint().width());
+        QVERIFY(Form->rect().contains(Form->TmHmCheck->geometry()));
+        QCOMPARE(Form->PrintSetupButton->geometry(), QRect(40, 48, 97, 17));
+        QCOMPARE(Form->PrintData->geometry(), QRect(24, 72, 129, 17));
+        for (const QPushButton* button : {Form->PrintSetupButton, Form->PrintData}) {
+            const QRect place = button->geometry();
+            QVERIFY2(std::abs(place.left() - (Form->width() - 1 - place.right())) <= 2,
+                     qPrintable(button->text()));
+            QVERIFY2(button->fontMetrics().horizontalAdvance(button->text()) < place.width(),
+                     qPrintable(button->text()));
+        }
         QVERIFY(!Form->TmHmCheck->isChecked());
         QCOMPARE(Form->PrintData->text(), QString::fromUtf8("Print Pokémon Data"));
     }
