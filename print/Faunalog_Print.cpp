@@ -1,8 +1,6 @@
 #include "Faunalog_Print.h"
 
 #include <QCheckBox>
-#include <QPageSetupDialog>
-#include <QPrintDialog>
 #include <QPushButton>
 #include <QScreen>
 #include <algorithm>
@@ -65,16 +63,12 @@ void TPrintForm::showEvent(QShowEvent* event) {
 }
 
 void TPrintForm::PrintSetupButtonClick() {
-    DataModule.PrinterSetup().exec();
+    DataModule.RunPrinterSetup();
 }
 
 void TPrintForm::PrintDataClick() {
     const bool withMachines = TmHmCheck->isChecked();
-    const int pages = withMachines ? 2 : 1;
-    QPrintDialog& dialog = DataModule.PrintDialog();
-    dialog.setMinMax(1, pages);
-    dialog.setFromTo(1, pages);
-    if (dialog.exec() != QDialog::Accepted) {
+    if (!DataModule.RunPrintDialog(withMachines ? 2 : 1)) {
         return;
     }
     if (Faunalog.PokemonList->selectedItems().isEmpty()) {
