@@ -18,6 +18,7 @@
 #include <functional>
 #include <memory>
 
+#include "CommandLine.h"
 #include "Faunalog_Main.h"
 #include "Faunalog_Module.h"
 #include "Faunalog_Print.h"
@@ -383,7 +384,7 @@ class PrintFormTest : public QObject {
             PrintDialogAnswer answer(true, Pdf);
             Form->PrintData->click();
         } else {
-            QCOMPARE(PrintPdfFromCommandLine(*Window, {"pcfaunalog", "--print-pdf", "1", Pdf}), 0);
+            QCOMPARE(PrintPdfFromCommandLine(*Window, QStringLiteral("1"), Pdf, false), 0);
         }
         const QList<PdfWord> words = PdfWords(Pdf, 1);
         const auto millimetres = [](double points) { return points * MillimetresPerPoint; };
@@ -456,10 +457,17 @@ class PrintFormTest : public QObject {
         QFETCH(int, pages);
         arguments.replaceInStrings(QStringLiteral("PDF"), Pdf);
         arguments.prepend(QStringLiteral("pcfaunalog"));
-        QVERIFY(IsPrintPdfCommand(arguments));
+        const TCommandLine command = ReadCommandLine(arguments);
+        if (exitCode == 2) {
+            QCOMPARE(command.Action, TCommandLine::TAction::Refuse);
+            return;
+        }
+        QCOMPARE(command.Action, TCommandLine::TAction::PrintPdf);
         ModalBoxWatcher boxes;
         PrintDialogAnswer answer(true, Pdf);
-        QCOMPARE(PrintPdfFromCommandLine(*Window, arguments), exitCode);
+        QCOMPARE(
+            PrintPdfFromCommandLine(*Window, command.Number, command.File, command.WithMachines),
+            exitCode);
         QCOMPARE(answer.Shown, 0);
         QCOMPARE(boxes.Texts, QStringList());
         QCOMPARE(QFile::exists(Pdf), pages > 0);
@@ -469,7 +477,6 @@ class PrintFormTest : public QObject {
             QVERIFY(text.contains(QString::fromUtf8("Pokémon Data Sheet for Bulbasaur")));
             QCOMPARE(Window->Name->text(), QString("Bulbasaur"));
         }
-        QVERIFY(!IsPrintPdfCommand({"pcfaunalog"}));
     }
 
   private:
