@@ -1,6 +1,7 @@
 #include "DataLocation.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -8,8 +9,8 @@
 #include "UserDataFolder.h"
 
 QString InstalledDataFolder() {
-    return QCoreApplication::applicationDirPath() +
-           QStringLiteral("/" PCFAUNALOG_INSTALLED_DATA_FROM_PROGRAM);
+    return QDir::cleanPath(QCoreApplication::applicationDirPath() +
+                           QStringLiteral("/" PCFAUNALOG_INSTALLED_DATA_FROM_PROGRAM));
 }
 
 QString ReadDataLocation(QWidget* parent, const QString& installedFolder) {
