@@ -27,3 +27,7 @@ struct TSampleFacts {
 };
 
 TSampleFacts ReadSampleFacts(const std::string& folder);
+
+// The licence notice of the facts: a file of the sample-data folder, copied into every data
+// folder written from it.
+constexpr const char* LicenceNotice = "PokeAPI-License.txt";

@@ -45,12 +45,12 @@ TEST(SampleRules, EvolutionCodesHaveTwoCharacters) {
     const std::pair<const char*, const char*> cases[] = {{"", "NA"},
                                                          {"level:7", "07"},
                                                          {"level:16", "16"},
-                                                         {"item:moon-stone", "MS"},
-                                                         {"item:leaf-stone", "LS"},
-                                                         {"item:fire-stone", "FS"},
-                                                         {"item:water-stone", "WS"},
-                                                         {"item:thunder-stone", "TS"},
-                                                         {"item:sun-stone", "SS"},
+                                                         {"item:Moon Stone", "MS"},
+                                                         {"item:Leaf Stone", "LS"},
+                                                         {"item:Fire Stone", "FS"},
+                                                         {"item:Water Stone", "WS"},
+                                                         {"item:Thunderstone", "TS"},
+                                                         {"item:Sun Stone", "SS"},
                                                          {"trade", "TD"},
                                                          {"happiness:day", "HD"},
                                                          {"happiness:night", "HN"},
@@ -58,7 +58,8 @@ TEST(SampleRules, EvolutionCodesHaveTwoCharacters) {
     for (const auto& [how, code] : cases) {
         EXPECT_EQ(EvolutionCode(how), code) << how;
     }
-    EXPECT_THROW(EvolutionCode("item:oval-stone"), std::runtime_error);
+    EXPECT_THROW(EvolutionCode("item:Oval Stone"), std::runtime_error);
+    EXPECT_THROW(EvolutionCode("item:Thunder Stone"), std::runtime_error);
 }
 
 TEST(SampleRules, RecordNamesSpellGenderSignsAndFitTheField) {
