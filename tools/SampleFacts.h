@@ -12,6 +12,9 @@ using TFactTable = std::vector<TFactRow>;
 // Throws std::runtime_error when the file cannot be read or a row has the wrong cell count.
 TFactTable ReadFactTable(const std::string& path);
 
+// The same for a table's text; throws std::runtime_error when a row has the wrong cell count.
+TFactTable ParseFactTable(const std::string& text);
+
 // The cell of a row; throws std::runtime_error when the table has no such column.
 const std::string& Cell(const TFactRow& row, const std::string& column);
 

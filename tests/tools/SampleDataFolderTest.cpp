@@ -2,12 +2,14 @@
 // creatures compared with the facts.
 
 #include <gtest/gtest.h>
+#include <QGuiApplication>
 
 #include <algorithm>
 #include <fstream>
 #include <iterator>
 
 #include "DataFolderCheck.h"
+#include "GridTextWidth.h"
 #include "PokemonRecord.h"
 #include "SampleFacts.h"
 #include "Windows1252.h"
@@ -35,7 +37,12 @@ std::vector<TPokemonRecord> Records() {
 }  // namespace
 
 TEST(SampleDataFolder, IsSound) {
-    for (const std::string& problem : CheckDataFolder(kFolder)) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    int argc = 1;
+    char name[] = "sample_data_tests";
+    char* argv[] = {name};
+    const QGuiApplication app(argc, argv);  // for the fonts of the text widths
+    for (const std::string& problem : CheckDataFolder(kFolder, AttackGridTextWidth())) {
         ADD_FAILURE() << problem;
     }
 }
