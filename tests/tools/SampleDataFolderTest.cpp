@@ -92,6 +92,22 @@ TEST(SampleDataFolder, CreaturesMatchTheFacts) {
     EXPECT_EQ(umbreon.Evolutions[4].Name, "Umbreon");
     EXPECT_EQ(umbreon.Evolutions[4].Level, "HN");
 
+    const TPokemonRecord& magnemite = records[80];  // Steel only from Gold and Silver on
+    EXPECT_EQ(magnemite.Type2, "Steel");
+    EXPECT_TRUE(magnemite.DescriptionRB.starts_with("The Magnet Pok\xe9mon, of Electric type."))
+        << magnemite.DescriptionRB;
+    EXPECT_EQ(records[82].Name, "Farfetch'd");
+    EXPECT_EQ(records[125].LocationRed, "Trade from another game");  // Magmar, no Magby there
+
+    const TPokemonRecord& crobat = records[168];
+    for (const std::string* location :
+         {&crobat.LocationRed, &crobat.LocationBlue, &crobat.LocationYellow}) {
+        EXPECT_EQ(*location, "Not in this game");
+    }
+    EXPECT_EQ(crobat.RarityYellow, 'N');
+    EXPECT_EQ(crobat.LocationGold, "Evolve Golbat");
+    EXPECT_EQ(crobat.DescriptionRB, "Not in this game.");
+
     const TPokemonRecord& nidoranF = records[28];
     EXPECT_EQ(nidoranF.Name, "Nidoran F");
     EXPECT_EQ(records[29].Evolutions[0].Name, "Nidoran F");

@@ -96,4 +96,14 @@ TEST(SampleRules, EffectTextSummarisesAMoveWithoutCommas) {
     EXPECT_EQ(EffectText(growl),
               "no damage; 100% accurate; lowers attack by 1; raises special defence by 2; "
               "new in GS");
+
+    TFactRow growth = growl;
+    growth.insert_or_assign("stat_changes", "attack+1 special-attack+1");
+    EXPECT_EQ(EffectText(growth),
+              "no damage; 100% accurate; raises attack and special attack by 1; new in GS");
+    TFactRow ancientPower = growl;
+    ancientPower.insert_or_assign("stat_changes",
+                                  "attack+1 defense+1 special-attack+1 special-defense+1 speed+1");
+    EXPECT_EQ(EffectText(ancientPower),
+              "no damage; 100% accurate; raises all stats by 1; new in GS");
 }

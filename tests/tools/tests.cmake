@@ -1,5 +1,6 @@
 # The sample data rules, the data folder checker, and the data folder the build writes.
 add_executable(sample_data_tests
+  ${CMAKE_CURRENT_SOURCE_DIR}/tools/CreaturePictureTest.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/tools/SampleRulesTest.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/tools/DataFolderCheckTest.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/tools/SampleDataFolderTest.cpp)
