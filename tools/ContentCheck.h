@@ -8,14 +8,11 @@
 
 #include "MapPlaces.h"
 #include "PokemonRecord.h"
+#include "SampleFacts.h"
 
 // Checks of what a data folder says: true to the games of its time, to the map and to the
 // attack window on a screen of 1024 x 768 pixels. Each gives the problems it found, one
 // text each; none means the data is sound.
-
-// The location text of a creature that a game does not have (rarity N), and its
-// descriptions there with a full stop.
-inline constexpr std::string_view NotInThisGameText = "Not in this game";
 
 // Creatures from 152 on are not in Red, Blue and Yellow: their location texts of those games
 // are the "not in this game" form with the rarity N, and both descriptions (which are those

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The text tables of the sample-data folder: tab-separated UTF-8, one heading line, one row
@@ -30,6 +31,10 @@ struct TSampleFacts {
 };
 
 TSampleFacts ReadSampleFacts(const std::string& folder);
+
+// The location text of a creature that a game does not have (rarity N), and its
+// descriptions there with a full stop.
+inline constexpr std::string_view NotInThisGameText = "Not in this game";
 
 // The licence notice of the facts: a file of the sample-data folder, copied into every data
 // folder written from it.

@@ -100,8 +100,7 @@ std::string CreatureName(const TCreatureIndex& index, int number) {
 // ---------------------------------------------------------------------------------------
 // Descriptions
 
-// The text of a creature that a game does not have, in its descriptions and locations.
-const std::string kNotInThisGame = "Not in this game";
+const std::string kNotInThisGame(NotInThisGameText);
 
 // The descriptions are those of Red, Blue and Yellow: they name only the creatures, types
 // and items of those games.
