@@ -87,6 +87,7 @@ int RunPcFaunalog(int argc, char** argv) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(ApplicationTitle);
     QApplication::setApplicationVersion(ProductVersion);
+    QGuiApplication::setDesktopFileName(QStringLiteral(PCFAUNALOG_APP_ID));
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
 
     const TCommandLine command = ReadCommandLine(QApplication::arguments());
