@@ -5,6 +5,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <algorithm>
 
 #include "ControlPlacement.h"
 #include "Faunalog_Module.h"
@@ -121,7 +122,7 @@ void TVersionCheckForm::BeginCheckButClick() {
     if (ShowMessage(this, TMessageKind::Confirmation,
                     QStringLiteral("Are you connected to the Net ??"),
                     {TMessageButton::Yes, TMessageButton::No}) == TMessageButton::Yes) {
-        DataModule.CheckHttp->TimeOut = 0;
+        DataModule.CheckHttp->TimeOut = ReadUpdateTimeOut();
         DataModule.CheckHttp->InputFileMode = false;
         Fetch("/version.txt");
     }
@@ -129,7 +130,14 @@ void TVersionCheckForm::BeginCheckButClick() {
 }
 
 void TVersionCheckForm::Fetch(const char* path) {
-    const TUpdateUrl url = MakeUpdateUrl(ReadUpdateHost().toStdString(), path);
+    // The count shows what this transfer receives, also when it fails before a packet.
+    ShowBytesReceived(0);
+    const QString host = ReadUpdateHost();
+    if (host.isEmpty()) {
+        EndFailedCheck(NoUpdateHostText());
+        return;
+    }
+    const TUpdateUrl url = MakeUpdateUrl(host.toStdString(), path);
     if (url.Url.empty()) {
         EndFailedCheck(QString::fromStdString(url.Problem));
         return;
@@ -149,8 +157,16 @@ void TVersionCheckForm::EndFailedCheck(const QString& reason) {
     SetStatus(reason);
 }
 
+// A status too long for its frame is shortened in the middle; the tooltip keeps it whole.
 void TVersionCheckForm::SetStatus(const QString& text) {
-    ProPanel->setText(text);
+    const int room = ProcBevel->width() - 8;
+    ProPanel->setText(ProPanel->fontMetrics().elidedText(text, Qt::ElideMiddle, room));
+    ProPanel->setToolTip(text);
+}
+
+void TVersionCheckForm::ShowBytesReceived(qint64 count) {
+    ByteRLabel->setText(BytesReceivedText + QString::number(count));
+    ByteRLabel->adjustSize();
 }
 
 void TVersionCheckForm::CheckHttpHostResolved() {
@@ -171,8 +187,7 @@ void TVersionCheckForm::CheckHttpStatus(const QString& text) {
 
 void TVersionCheckForm::CheckHttpPacketRecvd() {
     const qint64 received = DataModule.CheckHttp->BytesReceived();
-    ByteRLabel->setText(BytesReceivedText + QString::number(received));
-    ByteRLabel->adjustSize();
+    ShowBytesReceived(received);
     if (DataModule.Downloading) {
         FileProBar->setValue(ProgressPosition(received, FileProBar->maximum()));
     }
@@ -200,13 +215,13 @@ void TVersionCheckForm::CheckHttpSuccess() {
                         QStringLiteral("Your current Version is still up to date."));
             break;
         case TVersionVerdict::NewerRelease:
-            OfferDownload(check.InstallerSize);
+            OfferDownload(lines);
             break;
     }
     BeginCheckBut->setText(BeginCaption);
 }
 
-void TVersionCheckForm::OfferDownload(int32_t installerSize) {
+void TVersionCheckForm::OfferDownload(const std::vector<std::string>& versionLines) {
     const auto yesNo = {TMessageButton::Yes, TMessageButton::No};
     if (ShowMessage(this, TMessageKind::Information,
                     QStringLiteral("A newer verison of The Pc Faunalog Has been Released, Do "
@@ -220,10 +235,17 @@ void TVersionCheckForm::OfferDownload(int32_t installerSize) {
     if (fileName.isEmpty()) {
         return;
     }
+    const TInstallerSize size = ReadInstallerSize(versionLines);
+    if (!size.Problem.empty()) {
+        EndFailedCheck(QString::fromStdString(size.Problem));
+        return;
+    }
     THttpClient* client = DataModule.CheckHttp;
     client->InputFileMode = true;
     client->Body = fileName + QStringLiteral(".Exe");
-    FileProBar->setMaximum(ProgressMaximum(installerSize));
+    // The bar counts whole kilobytes. A range of 0 to 0 would make it a busy bar, so an
+    // installer of less than a kilobyte gets a range of 0 to 1.
+    FileProBar->setMaximum(std::max(1, ProgressMaximum(size.Bytes)));
     DataModule.Downloading = true;
     Fetch("/install.exe");
 }
