@@ -27,6 +27,24 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, int
     return label;
 }
 
+// A status as the frame shows it: on one line when it fits the room; otherwise on two, broken
+// at the last blank that lets the first fit, the second shortened in the middle when it is
+// still too long (a text without such a blank: one line shortened in the middle).
+QString FitStatus(const QString& text, const QFontMetrics& metrics, int room) {
+    if (metrics.horizontalAdvance(text) <= room) {
+        return text;
+    }
+    qsizetype blank = text.lastIndexOf(QLatin1Char(' '));
+    while (blank > 0 && metrics.horizontalAdvance(text.left(blank)) > room) {
+        blank = text.lastIndexOf(QLatin1Char(' '), blank - 1);
+    }
+    if (blank <= 0) {
+        return metrics.elidedText(text, Qt::ElideMiddle, room);
+    }
+    return text.left(blank) + QLatin1Char('\n') +
+           metrics.elidedText(text.mid(blank + 1), Qt::ElideMiddle, room);
+}
+
 }  // namespace
 
 TVersionCheckForm::TVersionCheckForm(TMyDataModule& dataModule, QWidget* parent)
@@ -50,6 +68,7 @@ void TVersionCheckForm::CreateControls() {
     ProPanel = Place(new QLabel(this), "ProPanel", 8, 16, 393, 41);
     ProPanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     ProPanel->setAlignment(Qt::AlignCenter);
+    ProPanel->setTextFormat(Qt::PlainText);  // the texts come from the server too
     ProcBevel = Place(new QFrame(ProPanel), "ProcBevel", 8, 8, 377, 25);
     ProcBevel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
 
@@ -157,11 +176,13 @@ void TVersionCheckForm::EndFailedCheck(const QString& reason) {
     SetStatus(reason);
 }
 
-// A status too long for its frame is shortened in the middle; the tooltip keeps it whole.
+// The status line's tooltip keeps the whole text. The frame around the status suits one line
+// only: it would cross a second one, so it is left out then.
 void TVersionCheckForm::SetStatus(const QString& text) {
-    const int room = ProcBevel->width() - 8;
-    ProPanel->setText(ProPanel->fontMetrics().elidedText(text, Qt::ElideMiddle, room));
+    const QString shown = FitStatus(text, ProPanel->fontMetrics(), ProcBevel->width() - 8);
+    ProPanel->setText(shown);
     ProPanel->setToolTip(text);
+    ProcBevel->setHidden(shown.contains(QLatin1Char('\n')));
 }
 
 void TVersionCheckForm::ShowBytesReceived(qint64 count) {

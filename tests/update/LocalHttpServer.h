@@ -12,7 +12,7 @@
 // What the local server answers for one path.
 struct LocalReply {
     int Status = 200;
-    QByteArray Body;
+    QByteArray Body = {};
     // Sends only this many bytes of the body and then closes the connection (-1: all of it).
     qsizetype CutOffAfter = -1;
     // Sends this many bytes of the body and then nothing more, keeping the connection open.
@@ -24,6 +24,8 @@ struct LocalReply {
     bool Endless = false;
     // Sends the body one byte at a time, a byte every this many milliseconds (0: at once).
     int TrickleMs = 0;
+    // Sent as the "Location" of a redirection (a Status of 301).
+    QByteArray Location = {};
 };
 
 // A small HTTP server on 127.0.0.1 that answers GET requests from a table of replies and
@@ -73,8 +75,13 @@ class LocalHttpServer : public QObject {
                 ? QByteArray("Transfer-Encoding: chunked")
                 : "Content-Length: " + QByteArray::number(reply.Generated >= 0 ? reply.Generated
                                                                                : reply.Body.size());
-        socket->write("HTTP/1.1 " + QByteArray::number(reply.Status) +
-                      (reply.Status == 200 ? " OK" : " Not Found") + "\r\n" + length +
+        const QByteArray reason = reply.Status == 200   ? "OK"
+                                  : reply.Status == 301 ? "Moved Permanently"
+                                                        : "Not Found";
+        const QByteArray location =
+            reply.Location.isEmpty() ? QByteArray() : "Location: " + reply.Location + "\r\n";
+        socket->write("HTTP/1.1 " + QByteArray::number(reply.Status) + " " + reason + "\r\n" +
+                      location + length +
                       "\r\nContent-Type: application/octet-stream\r\nConnection: close\r\n\r\n");
         if (reply.Endless) {
             SendWhileTaken(socket, [body = reply.Body](qint64) {

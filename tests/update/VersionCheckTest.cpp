@@ -223,8 +223,7 @@ class VersionCheckTest : public QObject {
                  QStringLiteral("Bytes Received : %1").arg(received));
     }
 
-    // Without an update server in the settings, the check says how to name one; the status
-    // line keeps the whole text as its tooltip and shows it whole or shortened in the middle.
+    // Without an update server in the settings, the check says how to name one.
     void withoutAnUpdateHostTheCheckSaysHowToSetOne() {
         CheckFixture fixture;
         SetUpdateHost({});
@@ -233,21 +232,59 @@ class VersionCheckTest : public QObject {
         const QString settingsFile =
             QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Pc_Faunalog"))
                 .fileName();
-        const QString status =
-            QStringLiteral("No update server is configured: set UpdateHost in ") + settingsFile;
-        QCOMPARE(fixture.Status(), status);
+        QCOMPARE(
+            fixture.Status(),
+            QStringLiteral("No update server is configured: set UpdateHost in ") + settingsFile);
         QVERIFY(fixture.Server.Requests.isEmpty());
+    }
+
+    // A status too long for one line is shown on two, the second shortened in the middle
+    // when it is still too long; the tooltip keeps the whole text.
+    void longStatusesAreReadableWhole_data() {
+        QTest::addColumn<QByteArray>("location");
+        QTest::addColumn<bool>("shortened");
+        QTest::newRow("two lines")
+            << QByteArray("http://updates.example.org/a/b/version.txt") << false;
+        QTest::newRow("two lines, the second shortened")
+            << "http://updates.example.org/" + QByteArray(300, 'a') + "/version.txt" << true;
+    }
+
+    void longStatusesAreReadableWhole() {
+        QFETCH(QByteArray, location);
+        QFETCH(bool, shortened);
+        CheckFixture fixture;
+        LocalReply redirect{301};
+        redirect.Location = location;
+        fixture.Server.Replies["/version.txt"] = redirect;
+        fixture.Check();
+        fixture.VerifyEnded();
+        const QString status =
+            "Redirected to an address that is not secure: " + QString::fromLatin1(location);
+        QCOMPARE(fixture.Status(), status);
 
         const QFontMetrics metrics(fixture.Form.ProPanel->font());
         const int room = fixture.Form.ProcBevel->width();
-        QVERIFY2(metrics.horizontalAdvance(status) > room, "the text is long enough to shorten");
-        const QString shown = fixture.Form.ProPanel->text();
-        QVERIFY(metrics.horizontalAdvance(shown) <= room);
-        const qsizetype ellipsis = shown.indexOf(QChar(0x2026));
-        QVERIFY2(ellipsis > 0, qPrintable(shown));
-        QVERIFY(status.startsWith(shown.left(ellipsis)));
-        QVERIFY(status.endsWith(shown.mid(ellipsis + 1)));
-        QVERIFY(shown.endsWith(QStringLiteral("Pc_Faunalog.conf")));
+        QVERIFY(metrics.horizontalAdvance(status) > room);
+        const QStringList lines = fixture.Form.ProPanel->text().split(QLatin1Char('\n'));
+        QCOMPARE(lines.size(), 2);
+        QVERIFY(metrics.horizontalAdvance(lines[0]) <= room);
+        QVERIFY(metrics.horizontalAdvance(lines[1]) <= room);
+        QVERIFY(status.startsWith(lines[0] + QLatin1Char(' ')));
+        const qsizetype ellipsis = lines[1].indexOf(QChar(0x2026));
+        QCOMPARE(ellipsis >= 0, shortened);
+        if (shortened) {
+            QVERIFY(status.contains(QLatin1Char(' ') + lines[1].left(ellipsis)));
+            QVERIFY(status.endsWith(lines[1].mid(ellipsis + 1)));
+        } else {
+            QCOMPARE(lines[0] + QLatin1Char(' ') + lines[1], status);
+        }
+        // The frame around the status would cross the second line: it is left out, until
+        // a status fits one line again.
+        QVERIFY(fixture.Form.ProcBevel->isHidden());
+        fixture.Server.Replies["/version.txt"] = {200, VersionText(3, 0, 1)};
+        fixture.Check();
+        QVERIFY(!fixture.Form.ProPanel->text().contains(QLatin1Char('\n')));
+        QVERIFY(!fixture.Form.ProcBevel->isHidden());
     }
 
     void abortDuringTheDownloadLeavesNoFile() {
