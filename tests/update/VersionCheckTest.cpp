@@ -180,49 +180,6 @@ class VersionCheckTest : public QObject {
         QVERIFY(fixture.Form.FileProBar->maximum() > fixture.Form.FileProBar->minimum());
     }
 
-    // "Bytes Received" shows what the last transfer received, also when it failed.
-    void bytesReceivedCountsTheLastTransferOnly_data() {
-        QTest::addColumn<LocalReply>("versionReply");
-        QTest::addColumn<LocalReply>("installReply");
-        QTest::addColumn<bool>("serverDown");
-        QTest::addColumn<int>("received");
-        const LocalReply newer{200, VersionText(3, 1, 8192)};
-        const LocalReply missing{404, "Not Found"};
-        QTest::newRow("version text missing") << missing << missing << false << 0;
-        QTest::newRow("connection refused") << newer << missing << true << 0;
-        QTest::newRow("version text cut off")
-            << LocalReply{200, newer.Body, 4} << missing << false << 4;
-        QTest::newRow("installer missing") << newer << missing << false << 0;
-        QTest::newRow("installer cut off")
-            << newer << LocalReply{200, Installer(8192), 5000} << false << 5000;
-    }
-
-    void bytesReceivedCountsTheLastTransferOnly() {
-        QFETCH(LocalReply, versionReply);
-        QFETCH(LocalReply, installReply);
-        QFETCH(bool, serverDown);
-        QFETCH(int, received);
-        CheckFixture fixture;
-        fixture.ChosenName = QStringLiteral("Setup");
-        // A first check receives a whole version text.
-        fixture.Server.Replies["/version.txt"] = {200, VersionText(3, 0, 8192)};
-        fixture.Check();
-        QCOMPARE(fixture.Form.ByteRLabel->text(),
-                 QStringLiteral("Bytes Received : %1").arg(VersionText(3, 0, 8192).size()));
-        fixture.Server.Replies["/version.txt"] = versionReply;
-        fixture.Server.Replies["/install.exe"] = installReply;
-        if (serverDown) {
-            QTcpServer closed;
-            closed.listen(QHostAddress::LocalHost);
-            SetUpdateHost(QStringLiteral("http://127.0.0.1:%1").arg(closed.serverPort()));
-        }
-        fixture.Check();
-        fixture.VerifyEnded();
-        QVERIFY(!fixture.Module.CheckHttp->ErrorText().isEmpty());
-        QCOMPARE(fixture.Form.ByteRLabel->text(),
-                 QStringLiteral("Bytes Received : %1").arg(received));
-    }
-
     // Without an update server in the settings, the check says how to name one.
     void withoutAnUpdateHostTheCheckSaysHowToSetOne() {
         CheckFixture fixture;
@@ -308,30 +265,40 @@ class VersionCheckTest : public QObject {
         QCOMPARE(fixture.FilesInFolder(), QStringList{});
     }
 
+    // A failed transfer ends the check, keeps the older installer, and "Bytes Received" shows
+    // what that transfer received, not what an earlier one did.
     void failedTransfersEndTheCheckCleanly_data() {
         QTest::addColumn<LocalReply>("versionReply");
         QTest::addColumn<LocalReply>("installReply");
         QTest::addColumn<bool>("serverDown");
+        QTest::addColumn<int>("received");
         const LocalReply newer{200, VersionText(3, 1, 8192)};
         const LocalReply installer{200, Installer(8192)};
         const LocalReply missing{404, "Not Found"};
-        QTest::newRow("version text missing") << missing << installer << false;
-        QTest::newRow("connection refused") << newer << installer << true;
+        QTest::newRow("version text missing") << missing << installer << false << 0;
+        QTest::newRow("connection refused") << newer << installer << true << 0;
         QTest::newRow("version text cut off")
-            << LocalReply{200, VersionText(3, 1, 8192) + "more text", 4} << installer << false;
-        QTest::newRow("installer missing") << newer << missing << false;
+            << LocalReply{200, VersionText(3, 1, 8192) + "more text", 4} << installer << false << 4;
+        QTest::newRow("installer missing") << newer << missing << false << 0;
         QTest::newRow("installer cut off")
-            << newer << LocalReply{200, Installer(8192), 5000} << false;
+            << newer << LocalReply{200, Installer(8192), 5000} << false << 5000;
     }
 
     void failedTransfersEndTheCheckCleanly() {
         QFETCH(LocalReply, versionReply);
         QFETCH(LocalReply, installReply);
         QFETCH(bool, serverDown);
+        QFETCH(int, received);
         CheckFixture fixture;
         fixture.ChosenName = QStringLiteral("Setup");
         const QString written = fixture.Folder.filePath(QStringLiteral("Setup.Exe"));
         WriteAll(written, "an older installer");
+        // A first check receives a whole version text.
+        const QByteArray upToDate = VersionText(3, 0, 8192);
+        fixture.Server.Replies["/version.txt"] = {200, upToDate};
+        fixture.Check();
+        QCOMPARE(fixture.Form.ByteRLabel->text(),
+                 QStringLiteral("Bytes Received : %1").arg(upToDate.size()));
         fixture.Server.Replies["/version.txt"] = versionReply;
         fixture.Server.Replies["/install.exe"] = installReply;
         if (serverDown) {
@@ -345,6 +312,8 @@ class VersionCheckTest : public QObject {
         QCOMPARE(fixture.Status(), fixture.Module.CheckHttp->ErrorText());
         QCOMPARE(fixture.FilesInFolder(), QStringList{"Setup.Exe"});
         QCOMPARE(ReadAll(written), QByteArray("an older installer"));
+        QCOMPARE(fixture.Form.ByteRLabel->text(),
+                 QStringLiteral("Bytes Received : %1").arg(received));
     }
 
     void secondCheckAfterADownloadEvaluatesTheNewText() {
