@@ -17,6 +17,7 @@ void OpenMailLink(const QString& dataLocation) {
     const std::optional<std::string> link =
         MailLinkFromShortcut(shortcut.read(LargestShortcut).toStdString());
     if (link) {
-        QDesktopServices::openUrl(QUrl(QString::fromStdString(*link)));
+        QDesktopServices::openUrl(
+            QUrl::fromEncoded(QByteArray::fromStdString(*link), QUrl::StrictMode));
     }
 }
