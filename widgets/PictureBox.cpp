@@ -3,6 +3,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "DesktopConventions.h"
+
 TPictureBox::TPictureBox(QWidget* parent) : QWidget(parent) {
     setAutoFillBackground(true);
 }
@@ -29,4 +31,12 @@ void TPictureBox::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
         emit Clicked();
     }
+}
+
+void TPictureBox::keyPressEvent(QKeyEvent* event) {
+    if (IsClickKey(*event)) {
+        emit Clicked();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }

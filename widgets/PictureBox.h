@@ -4,7 +4,8 @@
 #include <QWidget>
 
 // Shows a picture at its own size, centred in the control; what does not fit is cut off.
-// With no picture the control shows its background only.
+// With no picture the control shows its background only. A click, or Enter or Space while
+// it has the focus, runs Clicked.
 class TPictureBox : public QWidget {
     Q_OBJECT
   public:
@@ -20,6 +21,7 @@ class TPictureBox : public QWidget {
   protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     QImage Image;
