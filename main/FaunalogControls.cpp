@@ -168,7 +168,7 @@ void TFaunalog::CreateControls() {
 // Screen readers name a control by its caption; a control without one is named here, by the
 // label beside it or by the group it fills.
 void TFaunalog::NameControls() {
-    const std::pair<const QLabel*, QWidget*> labelled[] = {
+    const std::pair<QLabel*, QWidget*> labelled[] = {
         {NumberLabel, Number},       {NameLabel, Name},
         {Type1Label, Type1},         {Type2Label, Type2},
         {HeightLabel, HeightData},   {WeightLabel, Weight},
@@ -177,7 +177,8 @@ void TFaunalog::NameControls() {
         {BeginNum, BeginPokenum},
     };
     for (const auto& [label, control] : labelled) {
-        control->setAccessibleName(label->text());
+        label->setBuddy(control);  // a drop-down list is labelled this way only
+        control->setAccessibleName(CaptionShown(label->text()));
     }
     const std::pair<const QGroupBox*, QWidget*> grouped[] = {
         {TmBox, TMGrid},          {HmBox, HmGrid},
@@ -270,7 +271,7 @@ void TFaunalog::CreatePage1() {
     CaughtCheck =
         MakeCheck(box, "CaughtCheck", QStringLiteral("Caught Pokemon"), 136, 184, 113, 17);
     RBInfoLebal =
-        MakeLabel(box, "RBInfoLebal", QStringLiteral("Red & Blue Description"), 8, 216, 131, 15);
+        MakeLabel(box, "RBInfoLebal", QStringLiteral("Red && Blue Description"), 8, 216, 131, 15);
     RBInfoMemo = MakeMemo(box, "RBInfoMemo", 8, 232, 265, 41, true);
     YInfoLabel =
         MakeLabel(box, "YInfoLabel", QStringLiteral("Yellow Description"), 8, 280, 103, 15);
@@ -297,6 +298,7 @@ void TFaunalog::CreatePage2() {
                                   top, 60, 15);
         label->setStyleSheet(QStringLiteral("color: %1;").arg(QString::fromLatin1(version.colour)));
         *version.memo = MakeMemo(Location, version.name, 8, top + 16, 265, 41, true);
+        label->setBuddy(*version.memo);
         (*version.memo)->setAccessibleName(label->text());
         top += 64;
     }

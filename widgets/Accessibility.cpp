@@ -69,6 +69,14 @@ class TAccessiblePageTabs : public QAccessibleWidget {
         }
     }
 
+    // Named by the current page, unless named otherwise.
+    QString text(QAccessible::Text t) const override {
+        const QString text = QAccessibleWidget::text(t);
+        return t == QAccessible::Name && text.isEmpty()
+                   ? CaptionShown(Tabs()->Caption(Tabs()->Current()))
+                   : text;
+    }
+
     int childCount() const override { return Tabs()->Count(); }
     QAccessibleInterface* child(int index) const override {
         if (index < 0 || index >= childCount()) {
