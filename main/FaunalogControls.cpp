@@ -216,9 +216,10 @@ void TFaunalog::CreateLeftSide() {
     MyInfo = MakeLabel(TitlePanel, "MyInfo", QStringLiteral("Created by                   "), 0, 90,
                        137, 13);
     MyInfo->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    LabelName = Place(new TLinkLabel(AuthorHandle, TitlePanel), "LabelName", 87, 90, 39, 13);
+    // "About" comes first in the tab order, so that the window starts with the focus on it.
     AboutButton = MakeButton(TitlePanel, "AboutButton", QStringLiteral("About"), 32, 108, 75, 25);
     AboutButton->setFont(PixelFont(TimesNewRoman, 13, true));
+    LabelName = Place(new TLinkLabel(AuthorHandle, TitlePanel), "LabelName", 87, 90, 39, 13);
 
     PokemonList = Place(new TListBox(this), "PokemonList", 160, 5, 129, 137);
     PokemonList->setFont(PixelFont(MsSansSerif, 12));

@@ -11,6 +11,7 @@ THotSpot::THotSpot(const TMapPlace& spot, QWidget* parent) : QWidget(parent), Da
     setCursor(Qt::PointingHandCursor);
     setMouseTracking(true);
     setFocusPolicy(Qt::TabFocus);
+    ClickOnKeys(this, [this] { emit MouseDown(); });
     setAccessibleName(PlaceText());
 }
 
@@ -45,15 +46,7 @@ void THotSpot::mousePressEvent(QMouseEvent*) {
     emit MouseDown();
 }
 
-// From the keyboard, taking the focus is pointing at the place and Enter or Space clicks it.
+// From the keyboard, taking the focus is pointing at the place.
 void THotSpot::focusInEvent(QFocusEvent*) {
     emit MouseMoved();
-}
-
-void THotSpot::keyPressEvent(QKeyEvent* event) {
-    if (IsClickKey(*event)) {
-        emit MouseDown();
-        return;
-    }
-    QWidget::keyPressEvent(event);
 }

@@ -1,6 +1,5 @@
 #include "ColourPanel.h"
 
-#include <QKeyEvent>
 #include <QMouseEvent>
 
 #include "DesktopConventions.h"
@@ -9,6 +8,7 @@ TColourPanel::TColourPanel(QWidget* parent) : QFrame(parent) {
     setAutoFillBackground(true);
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     setFocusPolicy(Qt::StrongFocus);
+    ClickOnKeys(this, [this] { emit Clicked(); });
     // A panel never given a colour shows the button face, kept as a concrete colour.
     SetColour(palette().color(QPalette::Button));
 }
@@ -31,12 +31,4 @@ void TColourPanel::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
         emit Clicked();
     }
-}
-
-void TColourPanel::keyPressEvent(QKeyEvent* event) {
-    if (IsClickKey(*event)) {
-        emit Clicked();
-        return;
-    }
-    QFrame::keyPressEvent(event);
 }

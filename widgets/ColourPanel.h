@@ -18,5 +18,4 @@ class TColourPanel : public QFrame {
 
   protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 };

@@ -2,7 +2,6 @@
 
 #include <QAccessible>
 #include <QApplication>
-#include <QKeyEvent>
 
 #include "Accessibility.h"
 #include "FocusRing.h"
@@ -17,11 +16,4 @@ void InstallDesktopConventions() {
     qApp->installEventFilter(new TKeyConventions(qApp));
     new TFocusRing(qApp);
     QAccessible::installFactory(FaunalogAccessibleFactory);
-}
-
-bool IsClickKey(const QKeyEvent& event) {
-    const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
-    const int key = event.key();
-    return modifiers == Qt::NoModifier &&
-           (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space);
 }

@@ -1,6 +1,8 @@
 #pragma once
 
-class QKeyEvent;
+#include <functional>
+
+class QWidget;
 
 // The keyboard, focus and screen-reader conventions of the desktop the program was made for,
 // for every window of the program at once:
@@ -13,5 +15,6 @@ class QKeyEvent;
 // Made once, before the first window; later calls do nothing.
 void InstallDesktopConventions();
 
-// Whether the key press clicks the focused control: Enter or Space, without modifiers.
-bool IsClickKey(const QKeyEvent& event);
+// Makes Enter and Space run click while the control has the focus, as a click of the mouse
+// does: for our own controls that act on a click.
+void ClickOnKeys(QWidget* control, std::function<void()> click);

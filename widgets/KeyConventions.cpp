@@ -8,6 +8,7 @@
 #include <QTabWidget>
 #include <QTextEdit>
 
+#include "DesktopConventions.h"
 #include "PageControl.h"
 
 namespace {
@@ -53,7 +54,38 @@ bool TurnPageAround(QWidget* widget, bool forward) {
     return false;
 }
 
+// Runs a control's click on Enter and Space (without modifiers, not repeated by holding the
+// key down).
+class TClickKeys : public QObject {
+  public:
+    TClickKeys(QWidget* control, std::function<void()> click)
+        : QObject(control), Click(std::move(click)) {}
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) {
+            return false;
+        }
+        const auto* keyEvent = static_cast<QKeyEvent*>(event);
+        const int key = keyEvent->key();
+        if ((keyEvent->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier ||
+            keyEvent->isAutoRepeat() ||
+            (key != Qt::Key_Return && key != Qt::Key_Enter && key != Qt::Key_Space)) {
+            return false;
+        }
+        Click();
+        return true;
+    }
+
+  private:
+    std::function<void()> Click;
+};
+
 }  // namespace
+
+void ClickOnKeys(QWidget* control, std::function<void()> click) {
+    control->installEventFilter(new TClickKeys(control, std::move(click)));
+}
 
 bool TKeyConventions::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress || watched != QApplication::focusWidget()) {

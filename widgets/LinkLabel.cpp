@@ -1,6 +1,5 @@
 #include "LinkLabel.h"
 
-#include <QKeyEvent>
 #include <QMouseEvent>
 
 #include "DesktopConventions.h"
@@ -14,6 +13,7 @@ TLinkLabel::TLinkLabel(const QString& text, QWidget* parent) : QLabel(text, pare
     setPalette(navy);
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);
+    ClickOnKeys(this, [this] { emit Clicked(); });
     setAccessibleName(text);
 }
 
@@ -21,12 +21,4 @@ void TLinkLabel::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
         emit Clicked();
     }
-}
-
-void TLinkLabel::keyPressEvent(QKeyEvent* event) {
-    if (IsClickKey(*event)) {
-        emit Clicked();
-        return;
-    }
-    QLabel::keyPressEvent(event);
 }

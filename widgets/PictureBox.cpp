@@ -7,6 +7,7 @@
 
 TPictureBox::TPictureBox(QWidget* parent) : QWidget(parent) {
     setAutoFillBackground(true);
+    ClickOnKeys(this, [this] { emit Clicked(); });
 }
 
 void TPictureBox::SetPicture(const QImage& picture) {
@@ -31,12 +32,4 @@ void TPictureBox::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
         emit Clicked();
     }
-}
-
-void TPictureBox::keyPressEvent(QKeyEvent* event) {
-    if (IsClickKey(*event)) {
-        emit Clicked();
-        return;
-    }
-    QWidget::keyPressEvent(event);
 }

@@ -16,6 +16,7 @@
 #include "Faunalog_Print.h"
 #include "Faunalog_TypesInfo.h"
 #include "Faunalog_VerCheck.h"
+#include "FocusStops.h"
 #include "PageControl.h"
 #include "PictureBox.h"
 #include "RatingsChart.h"
@@ -23,20 +24,6 @@
 Q_DECLARE_METATYPE(QWidget*)
 
 namespace {
-
-// The controls of a window that Tab can stop at, on every page of its page controls and on
-// both maps, enabled or not, but not those that stay hidden; a control that hands its focus
-// to another is not one.
-QList<QWidget*> FocusStops(QWidget* window) {
-    QList<QWidget*> stops;
-    for (QWidget* control : window->findChildren<QWidget*>()) {
-        if ((control->focusPolicy() & Qt::TabFocus) && !control->isHidden() &&
-            !control->focusProxy() && control->window() == window) {
-            stops << control;
-        }
-    }
-    return stops;
-}
 
 QString NameOf(QObject* object) {
     QAccessibleInterface* control = QAccessible::queryAccessibleInterface(object);

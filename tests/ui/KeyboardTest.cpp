@@ -22,6 +22,7 @@
 #include "Faunalog_Print.h"
 #include "Faunalog_TypesInfo.h"
 #include "Faunalog_VerCheck.h"
+#include "FocusStops.h"
 #include "HotSpot.h"
 #include "LinkLabel.h"
 #include "PageControl.h"
@@ -297,11 +298,8 @@ class KeyboardTest : public QObject {
     void everyFocusStopShowsThatItHasTheFocus_data() {
         QTest::addColumn<QString>("control");
         const TFaunalog window;
-        for (const QWidget* control : window.findChildren<QWidget*>()) {
-            if ((control->focusPolicy() & Qt::TabFocus) && !control->isHidden() &&
-                !control->focusProxy() && control->window() == &window) {
-                QTest::newRow(qPrintable(control->objectName())) << control->objectName();
-            }
+        for (const QWidget* control : FocusStops(&window)) {
+            QTest::newRow(qPrintable(control->objectName())) << control->objectName();
         }
     }
     void everyFocusStopShowsThatItHasTheFocus() {
