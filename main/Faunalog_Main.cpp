@@ -108,7 +108,7 @@ void TFaunalog::FormCreate() {
     Updating = true;
     RunHandler(this, [this] {
         CaughtCheck->setEnabled(false);
-        DataLocation = ReadDataLocation();
+        DataLocation = ReadDataLocation(this);
         MonsterFile.Bind(DataPath(QStringLiteral("\\Data.JLD")).toStdString());
         PokemonList->setItemDelegate(
             new TMarkedEntryDelegate(DataPath(QStringLiteral("\\Eye.bmp")),

@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <QUrl>
 
+#include "AboutPictures.h"
 #include "Faunalog_About.h"
 #include "Faunalog_Splash.h"
 #include "LinkLabel.h"
@@ -34,6 +35,13 @@ class AboutSplashTest : public QObject {
         for (const char* scheme : {"mailto", "http", "file"}) {
             QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
         }
+    }
+
+    // The icon is drawn from the SVG file that is installed as the desktop's icon.
+    void theProgramIconIsDrawn() {
+        const QImage icon = ProgramIconPicture(64);
+        QCOMPARE(icon.pixelColor(45, 40), QColor(0xb3, 0x26, 0x1e));  // the paw print
+        QCOMPARE(icon.pixelColor(0, 0).alpha(), 0);
     }
 
     void aboutBoxIsAFixedDialogWithoutCaptionButtons() {

@@ -1,6 +1,7 @@
 target_sources(core_tests PRIVATE
   ${CMAKE_CURRENT_SOURCE_DIR}/faults/DataFileFaultsTest.cpp
-  ${CMAKE_CURRENT_SOURCE_DIR}/faults/RecordFaultsTest.cpp)
+  ${CMAKE_CURRENT_SOURCE_DIR}/faults/RecordFaultsTest.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/faults/UserDataFolderFaultsTest.cpp)
 target_include_directories(core_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/faults)
 faunalog_window_test(data_file_window_faults_test
   ${CMAKE_CURRENT_SOURCE_DIR}/faults/DataFileWindowFaultsTest.cpp)
@@ -13,3 +14,5 @@ faunalog_window_test(attack_file_faults_test
 faunalog_window_test(version_check_faults_test
   ${CMAKE_CURRENT_SOURCE_DIR}/faults/VersionCheckFaultsTest.cpp)
 target_include_directories(version_check_faults_test PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/update)
+faunalog_window_test(first_start_faults_test
+  ${CMAKE_CURRENT_SOURCE_DIR}/faults/FirstStartFaultsTest.cpp)
