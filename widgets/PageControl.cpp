@@ -74,10 +74,6 @@ void TPageControl::setCurrentWidget(QWidget* page) {
     setCurrentIndex(Pages->indexOf(page));
 }
 
-QRect TPageControl::PagesRect() const {
-    return Pages->geometry();
-}
-
 void TPageControl::resizeEvent(QResizeEvent*) {
     LayOut();
 }
@@ -180,17 +176,16 @@ int TPageTabs::TabAt(const QPoint& point) const {
 
 void TPageTabs::paintEvent(QPaintEvent*) {
     QStylePainter painter(this);
-    const QList<QRect> rects = Rects;
-    for (int tab = 0; tab < rects.size(); ++tab) {
+    for (int tab = 0; tab < Rects.size(); ++tab) {
+        const QRect& place = Rects[tab];
         QStyleOptionTab option;
         option.initFrom(this);
         option.state &= ~(QStyle::State_HasFocus | QStyle::State_MouseOver);
         option.shape = QTabBar::RoundedNorth;
-        option.rect = rects[tab];
-        option.text = Captions[tab];
-        option.row = rects[tab].top() / RowHeight();
-        const bool first = rects[tab].left() == 0;
-        const bool last = rects[tab].right() == width() - 1;
+        option.rect = place;
+        option.row = place.top() / RowHeight();
+        const bool first = place.left() == 0;
+        const bool last = place.right() == width() - 1;
         option.position = first && last ? QStyleOptionTab::OnlyOneTab
                           : first       ? QStyleOptionTab::Beginning
                           : last        ? QStyleOptionTab::End
@@ -207,12 +202,12 @@ void TPageTabs::paintEvent(QPaintEvent*) {
         // The style draws the tab; the caption goes in whole, centred, with the small margins
         // of the system's tabs rather than the style's wider ones.
         painter.drawControl(QStyle::CE_TabBarTabShape, option);
-        painter.drawItemText(rects[tab], Qt::AlignCenter | Qt::TextShowMnemonic, palette(),
-                             isEnabled(), Captions[tab], QPalette::WindowText);
+        painter.drawItemText(place, Qt::AlignCenter | Qt::TextShowMnemonic, palette(), isEnabled(),
+                             Captions[tab], QPalette::WindowText);
         if (option.state & QStyle::State_HasFocus) {
             QStyleOptionFocusRect focus;
             focus.initFrom(this);
-            focus.rect = rects[tab].adjusted(3, 3, -3, -2);
+            focus.rect = place.adjusted(3, 3, -3, -2);
             painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
         }
     }

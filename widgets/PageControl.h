@@ -25,8 +25,6 @@ class TPageControl : public QWidget {
     void setCurrentWidget(QWidget* page);
 
     TPageTabs* tabBar() const { return Tabs; }
-    // Where the pages lie in the control.
-    QRect PagesRect() const;
 
   signals:
     void currentChanged(int index);

@@ -96,11 +96,13 @@ int TStringGrid::RowLineAt(int y) const {
 }
 
 bool TStringGrid::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != viewport()) {
+    const auto type = event->type();
+    if (watched != viewport() || (type != QEvent::MouseButtonPress && type != QEvent::MouseMove &&
+                                  type != QEvent::MouseButtonRelease)) {
         return QTableWidget::eventFilter(watched, event);
     }
     const auto* mouse = static_cast<QMouseEvent*>(event);
-    switch (event->type()) {
+    switch (type) {
         case QEvent::MouseButtonPress:
             if (mouse->button() == Qt::LeftButton) {
                 SizedRow = RowLineAt(mouse->position().toPoint().y());
