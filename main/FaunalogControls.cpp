@@ -10,7 +10,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSoundEffect>
-#include <QTabWidget>
 #include <QTextEdit>
 
 #include "ColourPanel.h"
@@ -19,6 +18,7 @@
 #include "Faunalog_Main.h"
 #include "LinkLabel.h"
 #include "ListBox.h"
+#include "PageControl.h"
 #include "PictureBox.h"
 #include "ProductInfo.h"
 #include "RatingsChart.h"
@@ -134,9 +134,8 @@ void TFaunalog::CreateControls() {
     move(371, 379);
     CreateLeftSide();
 
-    PageControl = Place(new QTabWidget(this), "PageControl", 304, 8, 305, 417);
+    PageControl = Place(new TPageControl(this), "PageControl", 304, 8, 305, 417);
     PageControl->setFont(PixelFont(TimesNewRoman, 13, true));
-    PageControl->setUsesScrollButtons(true);
     PageControl->setAutoFillBackground(true);
     const struct {
         QWidget** page;
@@ -163,6 +162,39 @@ void TFaunalog::CreateControls() {
     CreatePage5();
     CreatePage6();
     FitCaptions(this);
+    NameControls();
+}
+
+// Screen readers name a control by its caption; a control without one is named here, by the
+// label beside it or by the group it fills.
+void TFaunalog::NameControls() {
+    const std::pair<QLabel*, QWidget*> labelled[] = {
+        {NumberLabel, Number},       {NameLabel, Name},
+        {Type1Label, Type1},         {Type2Label, Type2},
+        {HeightLabel, HeightData},   {WeightLabel, Weight},
+        {RBInfoLebal, RBInfoMemo},   {YInfoLabel, YInfoMemo},
+        {CompareLabel, CompareEdit}, {FadeDirectionLabel, FadeDirCombo},
+        {BeginNum, BeginPokenum},
+    };
+    for (const auto& [label, control] : labelled) {
+        label->setBuddy(control);  // a drop-down list is labelled this way only
+        control->setAccessibleName(CaptionShown(label->text()));
+    }
+    const std::pair<const QGroupBox*, QWidget*> grouped[] = {
+        {TmBox, TMGrid},          {HmBox, HmGrid},
+        {AttacksBox, AttackGrid}, {EvolutionsBoc, EvolutionList},
+        {NotesBox, Notes},        {AboutGroup, CreditsRich},
+    };
+    for (const auto& [group, control] : grouped) {
+        control->setAccessibleName(group->title());
+    }
+    PokemonList->setAccessibleName(QStringLiteral("Pokémon List"));
+    PokemonImage->setAccessibleName(QStringLiteral("Pokémon Picture"));
+    CurrentStatsChart->setAccessibleName(QStringLiteral("Pokémon Stats"));
+    CompareChart->setAccessibleName(QStringLiteral("Compared Pokémon Stats"));
+    ColorOneSet->setAccessibleName(QStringLiteral("First Colour"));
+    ColorTwoSet->setAccessibleName(QStringLiteral("Second Colour"));
+    ColorThreeSet->setAccessibleName(QStringLiteral("Third Colour"));
 }
 
 void TFaunalog::CreateLeftSide() {
@@ -184,9 +216,10 @@ void TFaunalog::CreateLeftSide() {
     MyInfo = MakeLabel(TitlePanel, "MyInfo", QStringLiteral("Created by                   "), 0, 90,
                        137, 13);
     MyInfo->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    LabelName = Place(new TLinkLabel(AuthorHandle, TitlePanel), "LabelName", 87, 90, 39, 13);
+    // "About" comes first in the tab order, so that the window starts with the focus on it.
     AboutButton = MakeButton(TitlePanel, "AboutButton", QStringLiteral("About"), 32, 108, 75, 25);
     AboutButton->setFont(PixelFont(TimesNewRoman, 13, true));
+    LabelName = Place(new TLinkLabel(AuthorHandle, TitlePanel), "LabelName", 87, 90, 39, 13);
 
     PokemonList = Place(new TListBox(this), "PokemonList", 160, 5, 129, 137);
     PokemonList->setFont(PixelFont(MsSansSerif, 12));
@@ -197,6 +230,7 @@ void TFaunalog::CreateLeftSide() {
     ImagePanel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     PokemonImage = Place(new TPictureBox(ImagePanel), "PokemonImage", 1, 1, 275, 252);
     PokemonImage->setToolTip(QStringLiteral("Click to Hear Pokémon Cry"));
+    PokemonImage->setFocusPolicy(Qt::StrongFocus);  // Enter or Space plays the cry
 
     PrintButton =
         MakeButton(this, "PrintButton", QStringLiteral("Print Data Sheet"), 40, 410, 99, 17);
@@ -238,7 +272,7 @@ void TFaunalog::CreatePage1() {
     CaughtCheck =
         MakeCheck(box, "CaughtCheck", QStringLiteral("Caught Pokemon"), 136, 184, 113, 17);
     RBInfoLebal =
-        MakeLabel(box, "RBInfoLebal", QStringLiteral("Red & Blue Description"), 8, 216, 131, 15);
+        MakeLabel(box, "RBInfoLebal", QStringLiteral("Red && Blue Description"), 8, 216, 131, 15);
     RBInfoMemo = MakeMemo(box, "RBInfoMemo", 8, 232, 265, 41, true);
     YInfoLabel =
         MakeLabel(box, "YInfoLabel", QStringLiteral("Yellow Description"), 8, 280, 103, 15);
@@ -265,6 +299,8 @@ void TFaunalog::CreatePage2() {
                                   top, 60, 15);
         label->setStyleSheet(QStringLiteral("color: %1;").arg(QString::fromLatin1(version.colour)));
         *version.memo = MakeMemo(Location, version.name, 8, top + 16, 265, 41, true);
+        label->setBuddy(*version.memo);
+        (*version.memo)->setAccessibleName(label->text());
         top += 64;
     }
     MapButton = MakeButton(Location, "MapButton", QStringLiteral("View Map"), 192, 14, 81, 23);
@@ -282,6 +318,7 @@ void TFaunalog::CreatePage4() {
     AttackGrid = MakeGrid(AttacksBox, "AttackGrid", 4, 8, 16, 273, 105);
     AttackGrid->setShowGrid(true);
     AttackGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    AttackGrid->SetRowsResizable(true);
     const int designWidths[] = {41, 35, 64, 64};
     for (int col = 0; col < 4; ++col) {
         AttackGrid->SetColWidth(col, designWidths[col]);

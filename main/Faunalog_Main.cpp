@@ -8,13 +8,13 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QSoundEffect>
-#include <QTabWidget>
 #include <QTextEdit>
 
 #include "ColourPanel.h"
 #include "Credits.h"
 #include "DataFolder.h"
 #include "DataLocation.h"
+#include "DesktopConventions.h"
 #include "EnterKeyFilter.h"
 #include "LinkLabel.h"
 #include "ListBox.h"
@@ -34,6 +34,9 @@ constexpr Qt::WindowFlags CaptionButtons = Qt::Window | Qt::CustomizeWindowHint 
 }  // namespace
 
 TFaunalog::TFaunalog(QWidget* parent) : QWidget(parent) {
+    // The main window is the program's first window: every window after it follows the
+    // desktop's keyboard and screen-reader conventions.
+    InstallDesktopConventions();
     setWindowFlags(CaptionButtons | Qt::WindowMinimizeButtonHint);
     setWindowTitle(MainCaption);
     CreateControls();

@@ -9,6 +9,7 @@
 #include "ConfigRecord.h"
 
 #include "MonsterFile.h"
+#include "PageControl.h"
 #include "PokemonRecord.h"
 
 class QCheckBox;
@@ -22,7 +23,6 @@ class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QSoundEffect;
-class QTabWidget;
 class QTextEdit;
 class TColourPanel;
 class TLinkLabel;
@@ -114,7 +114,7 @@ class TFaunalog : public QWidget {
     QPushButton* BersionCheckButton;
     QSoundEffect* CryPlayer;
 
-    QTabWidget* PageControl;
+    TPageControl* PageControl;
     QWidget* Page1;
     QWidget* Page2;
     QWidget* Page3;
@@ -208,6 +208,7 @@ class TFaunalog : public QWidget {
     void CreatePage4();
     void CreatePage5();
     void CreatePage6();
+    void NameControls();
     void ConnectHandlers();
 
     void FormCreate();

@@ -5,7 +5,26 @@
 #include <QPushButton>
 #include <QTextStream>
 
+#include "ScreenCentre.h"
+
 namespace {
+
+// A message box stands over the middle of its window, like any dialog. While that window is
+// not shown yet (during start-up), it would stand where the window is going to be, which the
+// user cannot see yet and which may lie partly off the screen: the box goes to the middle of
+// the screen instead.
+class TMessageBox : public QMessageBox {
+  public:
+    using QMessageBox::QMessageBox;
+
+  protected:
+    void showEvent(QShowEvent* event) override {
+        QMessageBox::showEvent(event);  // sizes the box and places it over its window
+        if (!parentWidget() || !parentWidget()->window()->isVisible()) {
+            MoveToScreenCentre(this);
+        }
+    }
+};
 
 struct KindLook {
     QMessageBox::Icon Icon;
@@ -63,7 +82,7 @@ TMessageButton ShowMessage(QWidget* parent, TMessageKind kind, const QString& te
         QTextStream(stderr) << "pcfaunalog: " << look.Caption << ": " << text << Qt::endl;
         return *buttons.begin();
     }
-    QMessageBox box(look.Icon, QString::fromLatin1(look.Caption), text, QMessageBox::NoButton,
+    TMessageBox box(look.Icon, QString::fromLatin1(look.Caption), text, QMessageBox::NoButton,
                     parent);
     for (TMessageButton button : buttons) {
         const ButtonLook buttonLook = LookOf(button);

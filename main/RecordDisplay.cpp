@@ -37,7 +37,9 @@ bool IsNumberText(const QString& text) {
 }  // namespace
 
 void TFaunalog::AddListEntry(const TPokemonRecord& record) {
-    PokemonList->addItem(FromRecordText(ListEntryText(record)));
+    auto* entry = new QListWidgetItem(FromRecordText(ListEntryText(record)));
+    entry->setData(Qt::AccessibleTextRole, FromRecordText(ListEntrySpokenText(record)));
+    PokemonList->addItem(entry);
 }
 
 void TFaunalog::ClearDisplay() {
@@ -220,6 +222,9 @@ void TFaunalog::PokemonListClick() {
 }
 
 void TFaunalog::LoadShownPicture() {
+    if (!Name->text().isEmpty()) {
+        PokemonImage->setAccessibleName(QStringLiteral("Picture of ") + Name->text());
+    }
     const QString numberText = Number->text();
     LoadPicture(IsNumberText(numberText)
                     ? DataPath(QStringLiteral("\\Images\\") + numberText + ".JPG")

@@ -41,14 +41,27 @@ std::string LocationText(char rarity, const std::string& location) {
     return location;
 }
 
-std::string ListEntryText(const TPokemonRecord& record) {
+namespace {
+
+// The entry's text before its mark, and the mark as a letter and as a word.
+std::string EntryWithMark(const TPokemonRecord& record, const char* caught, const char* seen) {
     std::string text = PadNumber(record.Number) + " - " + record.Name;
     if (IsFlagSet(record.Caught)) {
-        text += "   C";
+        text += caught;
     } else if (IsFlagSet(record.Seen)) {
-        text += "   S";
+        text += seen;
     }
     return text;
+}
+
+}  // namespace
+
+std::string ListEntryText(const TPokemonRecord& record) {
+    return EntryWithMark(record, "   C", "   S");
+}
+
+std::string ListEntrySpokenText(const TPokemonRecord& record) {
+    return EntryWithMark(record, ", caught", ", seen");
 }
 
 std::string WeightText(double pounds) {

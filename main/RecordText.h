@@ -20,5 +20,9 @@ std::string LocationText(char rarity, const std::string& location);
 // give back the creature number.
 std::string ListEntryText(const TPokemonRecord& record);
 
+// The same entry as a screen reader reads it, the mark in words, since the list shows the
+// marks as pictures: "025 - Pikachu, caught", "025 - Pikachu, seen".
+std::string ListEntrySpokenText(const TPokemonRecord& record);
+
 // The weight rounded to one decimal with a point, followed by " lb": "13.2 lb".
 std::string WeightText(double pounds);

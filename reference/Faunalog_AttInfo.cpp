@@ -25,6 +25,7 @@ const QStringList Headings{"Name", "Type", "PP", "Effect", "Learn"};
 TStringGrid* MakeGrid(QWidget* page, const char* name) {
     auto* grid = new TStringGrid(AttackColumns, page);
     grid->setObjectName(QLatin1String(name));
+    grid->setAccessibleName(page->accessibleName());
     const QFont font = PixelFont(QStringLiteral("Times New Roman"), 13);
     grid->setFont(font);
     grid->horizontalHeader()->setFont(font);
@@ -40,6 +41,7 @@ TStringGrid* MakeGrid(QWidget* page, const char* name) {
 QWidget* AddPage(QTabWidget* control, const char* name, const QString& caption) {
     auto* page = new QWidget;
     page->setObjectName(QLatin1String(name));
+    page->setAccessibleName(caption);
     control->addTab(page, caption);
     return page;
 }

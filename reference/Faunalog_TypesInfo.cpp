@@ -28,9 +28,9 @@ TTypeInfoForm::TTypeInfoForm(QWidget* parent) : QDialog(parent) {
 
     TypesGrid = new TStringGrid(Types, this);
     TypesGrid->setObjectName(QStringLiteral("TypesGrid"));
+    TypesGrid->setAccessibleName(QStringLiteral("Type Chart"));
     TypesGrid->setGeometry(8, 8, 553, 361);
     TypesGrid->SetRowCount(Types);
-    TypesGrid->setTextElideMode(Qt::ElideNone);  // names too long for a cell are cut off
     TypesGrid->horizontalHeader()->setDefaultSectionSize(StartColWidth);
     for (int col = 0; col < Types; ++col) {
         TypesGrid->SetColWidth(col, StartColWidth);

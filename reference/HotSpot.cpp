@@ -3,11 +3,16 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "DesktopConventions.h"
+
 THotSpot::THotSpot(const TMapPlace& spot, QWidget* parent) : QWidget(parent), Data(spot) {
     setObjectName(QString::fromUtf8(spot.Name.data(), qsizetype(spot.Name.size())));
     setGeometry(spot.Left, spot.Top, spot.Width, spot.Height);
     setCursor(Qt::PointingHandCursor);
     setMouseTracking(true);
+    setFocusPolicy(Qt::TabFocus);
+    ClickOnKeys(this, [this] { emit MouseDown(); });
+    setAccessibleName(PlaceText());
 }
 
 QString THotSpot::PlaceText() const {
@@ -39,4 +44,9 @@ void THotSpot::mouseMoveEvent(QMouseEvent*) {
 
 void THotSpot::mousePressEvent(QMouseEvent*) {
     emit MouseDown();
+}
+
+// From the keyboard, taking the focus is pointing at the place.
+void THotSpot::focusInEvent(QFocusEvent*) {
+    emit MouseMoved();
 }

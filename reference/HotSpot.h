@@ -6,7 +6,8 @@
 
 // An invisible place on a map: its whole rectangle takes the pointer, shown as a hand. Its
 // outline (fuchsia for a route, red for any other place) is drawn only while it is made
-// visible.
+// visible. Tab reaches every place of the shown map: its focus shows its name in the status bar
+// as the pointer does, and Enter or Space clicks it.
 class THotSpot : public QWidget {
     Q_OBJECT
   public:
@@ -24,6 +25,7 @@ class THotSpot : public QWidget {
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
 
   private:
     const TMapPlace& Data;

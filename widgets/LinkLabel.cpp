@@ -2,6 +2,8 @@
 
 #include <QMouseEvent>
 
+#include "DesktopConventions.h"
+
 TLinkLabel::TLinkLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {
     QFont linkFont = font();
     linkFont.setUnderline(true);
@@ -10,6 +12,9 @@ TLinkLabel::TLinkLabel(const QString& text, QWidget* parent) : QLabel(text, pare
     navy.setColor(QPalette::WindowText, QColor(0, 0, 128));
     setPalette(navy);
     setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::StrongFocus);
+    ClickOnKeys(this, [this] { emit Clicked(); });
+    setAccessibleName(text);
 }
 
 void TLinkLabel::mouseReleaseEvent(QMouseEvent* event) {

@@ -2,7 +2,8 @@
 
 #include <QLabel>
 
-// A label that reads as a link: navy, underlined, with a hand pointer; a click runs Clicked.
+// A label that reads as a link: navy, underlined, with a hand pointer; a click, or Enter or
+// Space while it has the focus, runs Clicked.
 class TLinkLabel : public QLabel {
     Q_OBJECT
   public:

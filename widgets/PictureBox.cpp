@@ -3,8 +3,11 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "DesktopConventions.h"
+
 TPictureBox::TPictureBox(QWidget* parent) : QWidget(parent) {
     setAutoFillBackground(true);
+    ClickOnKeys(this, [this] { emit Clicked(); });
 }
 
 void TPictureBox::SetPicture(const QImage& picture) {

@@ -4,7 +4,8 @@
 #include <QWidget>
 
 // Shows a picture at its own size, centred in the control; what does not fit is cut off.
-// With no picture the control shows its background only.
+// With no picture the control shows its background only. A click, or Enter or Space while
+// it has the focus, runs Clicked.
 class TPictureBox : public QWidget {
     Q_OBJECT
   public:

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QAccessible>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPolygon>
@@ -29,16 +30,17 @@ QString TickText(double value) {
 
 TRatingsChart::TRatingsChart(QWidget* parent) : QWidget(parent) {
     setAutoFillBackground(true);
+    setFocusPolicy(Qt::StrongFocus);  // so that a screen reader user reaches it
 }
 
 void TRatingsChart::ClearTitle() {
     Title.clear();
-    update();
+    ContentChanged(QAccessible::NameChanged);
 }
 
 void TRatingsChart::AddTitleLine(const QString& line) {
     Title.append(line);
-    update();
+    ContentChanged(QAccessible::NameChanged);
 }
 
 QStringList TRatingsChart::TitleLines() const {
@@ -47,12 +49,28 @@ QStringList TRatingsChart::TitleLines() const {
 
 void TRatingsChart::ClearBars() {
     Bars.clear();
-    update();
+    ContentChanged(QAccessible::DescriptionChanged);
 }
 
 void TRatingsChart::AddBar(double value, const QString& label, const QColor& color) {
     Bars.push_back({value, label, color});
+    ContentChanged(QAccessible::DescriptionChanged);
+}
+
+QString TRatingsChart::RatingsText() const {
+    QStringList ratings;
+    for (const TBar& bar : Bars) {
+        ratings << bar.Label + QLatin1Char(' ') + QString::number(bar.Value);
+    }
+    return ratings.isEmpty() ? QStringLiteral("No ratings") : ratings.join(QStringLiteral(", "));
+}
+
+void TRatingsChart::ContentChanged(QAccessible::Event change) {
     update();
+    if (QAccessible::isActive()) {
+        QAccessibleEvent event(this, change);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 int TRatingsChart::BarCount() const {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include <QAccessible>
 #include <QColor>
 #include <QFont>
 #include <QRect>
@@ -31,6 +32,9 @@ class TRatingsChart : public QWidget {
     void AddBar(double value, const QString& label, const QColor& color);
     int BarCount() const;
 
+    // The bars as a screen reader reads them: "Hit Points 3, Attack 4, ...".
+    QString RatingsText() const;
+
     // The value axis always ends at 6 (AxisMaximum) and is titled "Rating". Its minimum is 0,
     // or, when automatic, chosen from the bars: the smallest of 0 and the bars' values (a bar
     // grows from its origin 0, as bar charts scale).
@@ -50,6 +54,8 @@ class TRatingsChart : public QWidget {
     void paintEvent(QPaintEvent* event) override;
 
   private:
+    void ContentChanged(QAccessible::Event change);
+
     struct TBar {
         double Value;
         QString Label;

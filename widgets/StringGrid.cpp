@@ -1,10 +1,13 @@
 #include "StringGrid.h"
 
 #include <QHeaderView>
+#include <QMouseEvent>
+#include <cstdlib>
 
 namespace {
 constexpr int DefaultColWidth = 64;
 constexpr int RowHeight = 18;
+constexpr int LineReach = 2;  // how far from a row's line the pointer may be to drag it
 }  // namespace
 
 TStringGrid::TStringGrid(int columns, QWidget* parent) : QTableWidget(1, columns, parent) {
@@ -18,6 +21,8 @@ TStringGrid::TStringGrid(int columns, QWidget* parent) : QTableWidget(1, columns
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setWordWrap(false);
+    setTextElideMode(Qt::ElideNone);  // a text wider than its cell is cut off at its edge
+    horizontalHeader()->setTextElideMode(Qt::ElideNone);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     for (int col = 0; col < columns; ++col) {
         setHorizontalHeaderItem(col, new QTableWidgetItem());
@@ -66,4 +71,65 @@ void TStringGrid::WidenColumnFor(int col, const QString& text) {
     if (ColWidth(col) < wanted) {
         SetColWidth(col, wanted);
     }
+}
+
+void TStringGrid::SetRowsResizable(bool resizable) {
+    viewport()->setMouseTracking(resizable);
+    if (resizable) {
+        viewport()->installEventFilter(this);
+    } else {
+        viewport()->removeEventFilter(this);
+    }
+}
+
+int TStringGrid::RowLineAt(int y) const {
+    for (int row = std::max(0, rowAt(y) - 1); row < rowCount(); ++row) {
+        const int line = rowViewportPosition(row) + rowHeight(row);
+        if (std::abs(y - line) <= LineReach) {
+            return row;
+        }
+        if (line > y + LineReach) {
+            break;
+        }
+    }
+    return -1;
+}
+
+bool TStringGrid::eventFilter(QObject* watched, QEvent* event) {
+    const auto type = event->type();
+    if (watched != viewport() || (type != QEvent::MouseButtonPress && type != QEvent::MouseMove &&
+                                  type != QEvent::MouseButtonRelease)) {
+        return QTableWidget::eventFilter(watched, event);
+    }
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    switch (type) {
+        case QEvent::MouseButtonPress:
+            if (mouse->button() == Qt::LeftButton) {
+                SizedRow = RowLineAt(mouse->position().toPoint().y());
+                return SizedRow >= 0;
+            }
+            break;
+        case QEvent::MouseMove: {
+            const int y = mouse->position().toPoint().y();
+            if (SizedRow >= 0) {
+                setRowHeight(SizedRow, std::max(1, y - rowViewportPosition(SizedRow)));
+                return true;
+            }
+            if (RowLineAt(y) >= 0) {
+                viewport()->setCursor(Qt::SplitVCursor);
+            } else {
+                viewport()->unsetCursor();
+            }
+            break;
+        }
+        case QEvent::MouseButtonRelease:
+            if (SizedRow >= 0) {
+                SizedRow = -1;
+                return true;
+            }
+            break;
+        default:
+            break;
+    }
+    return QTableWidget::eventFilter(watched, event);
 }

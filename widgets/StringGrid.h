@@ -4,7 +4,8 @@
 
 // A table whose first row is a fixed heading row that stays in view. Rows are counted and
 // numbered with the heading row included: row 0 is the headings, row 1 the first data row,
-// and RowCount() of a grid with one data row is 2.
+// and RowCount() of a grid with one data row is 2. A text wider than its cell is cut off at
+// the cell's edge.
 class TStringGrid : public QTableWidget {
     Q_OBJECT
   public:
@@ -21,4 +22,17 @@ class TStringGrid : public QTableWidget {
 
     // Makes the column at least as wide as text in the grid's font plus 15 pixels.
     void WidenColumnFor(int col, const QString& text);
+
+    // Lets the user drag the line under a data row up or down to change the row's height.
+    void SetRowsResizable(bool resizable);
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    // The data row (QTableWidget's numbering) whose bottom line lies at viewport height y, or
+    // -1 when none does.
+    int RowLineAt(int y) const;
+
+    int SizedRow = -1;  // the row being resized by a drag, or -1
 };

@@ -34,11 +34,14 @@ TEST(RecordText, ListEntryTextShowsTheMarks) {
         uint8_t seen;
         uint8_t caught;
         const char* text;
+        const char* spoken;
     } cases[] = {
-        {25, 1, 1, "025 - Pikachu   C"}, {25, 0, 1, "025 - Pikachu   C"},
-        {25, 1, 0, "025 - Pikachu   S"}, {25, 0, 0, "025 - Pikachu"},
-        {25, 2, 0, "025 - Pikachu"},  // only the byte 1 is a set flag
-        {25, 1, 2, "025 - Pikachu   S"},
+        {25, 1, 1, "025 - Pikachu   C", "025 - Pikachu, caught"},
+        {25, 0, 1, "025 - Pikachu   C", "025 - Pikachu, caught"},
+        {25, 1, 0, "025 - Pikachu   S", "025 - Pikachu, seen"},
+        {25, 0, 0, "025 - Pikachu", "025 - Pikachu"},
+        {25, 2, 0, "025 - Pikachu", "025 - Pikachu"},  // only the byte 1 is a set flag
+        {25, 1, 2, "025 - Pikachu   S", "025 - Pikachu, seen"},
     };
     for (const auto& c : cases) {
         TPokemonRecord record;
@@ -47,6 +50,7 @@ TEST(RecordText, ListEntryTextShowsTheMarks) {
         record.Seen = c.seen;
         record.Caught = c.caught;
         EXPECT_EQ(ListEntryText(record), c.text);
+        EXPECT_EQ(ListEntrySpokenText(record), c.spoken);
     }
 }
 

@@ -1,0 +1,418 @@
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QStatusBar>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+
+#include "ColourPanel.h"
+#include "FaunalogTestKit.h"
+#include "Faunalog_About.h"
+#include "Faunalog_AttInfo.h"
+#include "Faunalog_Legend.h"
+#include "Faunalog_Main.h"
+#include "Faunalog_Map.h"
+#include "Faunalog_Module.h"
+#include "Faunalog_Print.h"
+#include "Faunalog_TypesInfo.h"
+#include "Faunalog_VerCheck.h"
+#include "FocusStops.h"
+#include "HotSpot.h"
+#include "LinkLabel.h"
+#include "PageControl.h"
+#include "PictureBox.h"
+#include "RatingsChart.h"
+#include "StringGrid.h"
+
+namespace {
+
+// Answers every modal window that the code under test opens, while it lives: a message box
+// with its first button, any other window by closing it. It notes where each box stood.
+class ModalCloser : public QObject {
+  public:
+    ModalCloser() {
+        connect(&Poll, &QTimer::timeout, this, [this] { CloseOpenWindow(); });
+        Poll.start(5);
+    }
+
+    QList<QRect> BoxFrames;
+
+  private:
+    void CloseOpenWindow() {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible()) {
+            return;
+        }
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            BoxFrames << box->frameGeometry();
+            box->buttons().value(0)->click();
+        } else {
+            modal->close();
+        }
+    }
+
+    QTimer Poll;
+};
+
+// The creature with everything the pages show: machines, attacks, evolutions, notes, ratings.
+TPokemonRecord Bulbasaur() {
+    TPokemonRecord r = MakeCreature(1, "Bulbasaur", "Grass", "Poison");
+    r.Attacks[0] = {"Tackle", "Normal", "1", "1"};
+    r.Attacks[1] = {"Leech Seed", "Grass", "7", "7"};
+    r.TMs[0] = {"TM03", "Swords Dance", "Normal"};
+    r.TMs[1] = {"TM06", "Toxic", "Poison"};
+    r.HMs[0] = {"HM01", "Cut", "Normal"};
+    r.Evolutions[0] = {"Bulbasaur", "NA"};
+    r.Evolutions[1] = {"Ivysaur", "16"};
+    r.Notes = "Kept";
+    r.StatHP = 3;
+    r.StatAttack = 3;
+    return r;
+}
+
+// The page of the main window's page control that holds the control, if any.
+QWidget* PageOf(const TFaunalog& window, const QWidget* control) {
+    for (int page = 0; page < window.PageControl->count(); ++page) {
+        if (window.PageControl->widget(page)->isAncestorOf(control)) {
+            return window.PageControl->widget(page);
+        }
+    }
+    return nullptr;
+}
+
+// Gives the window the keyboard, shows the control's page and puts the focus on it.
+void FocusOn(TFaunalog& window, QWidget* control) {
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    if (QWidget* page = PageOf(window, control)) {
+        window.PageControl->setCurrentWidget(page);
+    }
+    control->setFocus(Qt::OtherFocusReason);
+    QCOMPARE(QApplication::focusWidget(), control);
+}
+
+// Presses a key as the user does: at the control that has the focus.
+void Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), modifiers);
+}
+
+// The windows that the main window's buttons show, attached to it as the program does.
+struct OtherWindows {
+    explicit OtherWindows(TFaunalog& faunalog)
+        : About(faunalog.DataLocation),
+          Map(faunalog),
+          VersionCheck(Module),
+          Print(faunalog, Module),
+          AttackInfo(faunalog.DataLocation) {
+        faunalog.AttachWindows(
+            {&Legend, &About, &Map, &VersionCheck, &Print, &AttackInfo, &TypeInfo});
+    }
+
+    TMyDataModule Module;
+    TLegendForm Legend;
+    TAboutFaunalogBox About;
+    TMapForm Map;
+    TVersionCheckForm VersionCheck;
+    TPrintForm Print;
+    TAttInfoForm AttackInfo;
+    TTypeInfoForm TypeInfo;
+};
+
+// The picture of a grid cell, as it is drawn.
+QImage CellPicture(TStringGrid* grid, int col, int row) {
+    return grid->viewport()->grab(grid->visualRect(grid->model()->index(row - 1, col))).toImage();
+}
+
+}  // namespace
+
+// The desktop's keyboard conventions in the program's windows: Tab moves the focus and
+// leaves memos and grids, Ctrl+Tab turns the pages, Enter clicks buttons; the focus shows,
+// the page tabs all show, grids cut texts off and messages stand where the user looks.
+class KeyboardTest : public QObject {
+    Q_OBJECT
+  public:
+    static void initMain() { RedirectSettingsForTests(); }
+
+  private slots:
+    void initTestCase() {
+        Folder.WriteRecords({Bulbasaur(), MakeCreature(25, "Pikachu", "Electric")});
+        SetDataLocation(Folder.Path());  // also for the windows of the data functions
+    }
+    // Each test starts with a new main window that shows the first creature.
+    void init() {
+        Window = StartFaunalog(Folder);
+        ClickEntry(*Window, "001");
+    }
+    void cleanup() {
+        Window.reset();
+        SetDataLocation(Folder.Path());
+    }
+
+    void tabLeavesTheNotesWithoutTypingIntoThem() {
+        FocusOn(*Window, Window->Notes);
+        Window->Notes->moveCursor(QTextCursor::End);
+        Press(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), Window->SaveButton);
+        Press(Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), Window->Notes);
+        Press(Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(Window->PageControl->currentWidget(), Window->Page5);
+        QCOMPARE(Window->Notes->toPlainText(), QString("Kept"));
+    }
+
+    void tabLeavesEachGridAndArrowsMoveInside_data() {
+        QTest::addColumn<QString>("grid");
+        QTest::newRow("machines") << "TMGrid";
+        QTest::newRow("hidden machines") << "HmGrid";
+        QTest::newRow("attacks") << "AttackGrid";
+    }
+    void tabLeavesEachGridAndArrowsMoveInside() {
+        QFETCH(QString, grid);
+        auto* control = Window->findChild<TStringGrid*>(grid);
+        FocusOn(*Window, control);
+        control->setCurrentCell(0, 0);
+        Press(Qt::Key_Down);
+        QCOMPARE(control->currentRow(), 1);
+        Press(Qt::Key_Right);
+        QCOMPARE(control->currentColumn(), 1);
+        QCOMPARE(QApplication::focusWidget(), control);
+        Press(Qt::Key_Tab);
+        QVERIFY(QApplication::focusWidget() != control);
+        QVERIFY(QApplication::focusWidget()->isVisible());
+        FocusOn(*Window, control);
+        Press(Qt::Key_Backtab, Qt::ShiftModifier);
+        QVERIFY(QApplication::focusWidget() != control);
+        QVERIFY(QApplication::focusWidget()->isVisible());
+    }
+
+    void ctrlTabTurnsEveryPageFromInsideAGrid_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::addColumn<int>("step");
+        QTest::newRow("Ctrl+Tab") << int(Qt::Key_Tab) << Qt::KeyboardModifiers(Qt::ControlModifier)
+                                  << 1;
+        QTest::newRow("Ctrl+Shift+Tab")
+            << int(Qt::Key_Backtab)
+            << Qt::KeyboardModifiers(Qt::ControlModifier | Qt::ShiftModifier) << 5;
+        QTest::newRow("Ctrl+PgDn")
+            << int(Qt::Key_PageDown) << Qt::KeyboardModifiers(Qt::ControlModifier) << 1;
+        QTest::newRow("Ctrl+PgUp")
+            << int(Qt::Key_PageUp) << Qt::KeyboardModifiers(Qt::ControlModifier) << 5;
+    }
+    void ctrlTabTurnsEveryPageFromInsideAGrid() {
+        QFETCH(int, key);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        QFETCH(int, step);
+        FocusOn(*Window, Window->TMGrid);
+        int page = Window->PageControl->currentIndex();
+        QCOMPARE(page, 2);
+        for (int turn = 0; turn < 6; ++turn) {
+            Press(key, modifiers);
+            page = (page + step) % 6;
+            QCOMPARE(Window->PageControl->currentIndex(), page);
+            // The focus follows into the page shown, so the next key turns on from there.
+            QCOMPARE(PageOf(*Window, QApplication::focusWidget()),
+                     Window->PageControl->widget(page));
+        }
+        QCOMPARE(QApplication::focusWidget(), Window->TMGrid);
+    }
+
+    void theTabsTurnThePagesWithTheArrows() {
+        FocusOn(*Window, Window->PageControl->tabBar());
+        Press(Qt::Key_Right);
+        QCOMPARE(Window->PageControl->currentWidget(), Window->Page2);
+        Press(Qt::Key_End);
+        QCOMPARE(Window->PageControl->currentWidget(), Window->Page6);
+        Press(Qt::Key_Left);
+        QCOMPARE(Window->PageControl->currentWidget(), Window->Page5);
+        Press(Qt::Key_Home);
+        QCOMPARE(Window->PageControl->currentWidget(), Window->Page1);
+        QCOMPARE(QApplication::focusWidget(), Window->PageControl->tabBar());
+    }
+
+    void enterClicksEachButtonOfTheMainWindow_data() {
+        QTest::addColumn<QString>("button");
+        const TFaunalog window;
+        for (const QPushButton* button : window.findChildren<QPushButton*>()) {
+            if (!button->isHidden()) {
+                QTest::newRow(qPrintable(button->objectName())) << button->objectName();
+            }
+        }
+    }
+    void enterClicksEachButtonOfTheMainWindow() {
+        QFETCH(QString, button);
+        const OtherWindows windows(*Window);
+        auto* pressed = Window->findChild<QPushButton*>(button);
+        QSignalSpy clicks(pressed, &QAbstractButton::clicked);
+        FocusOn(*Window, pressed);
+        ModalCloser closer;
+        Press(Qt::Key_Return);
+        QCOMPARE(clicks.count(), 1);
+    }
+
+    // Our own controls that act on a click do so on Enter and Space too.
+    void enterAndSpaceClickOurOwnControls_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<int>("key");
+        for (const char* control : {"PokemonImage", "ColorOneSet", "LabelName"}) {
+            QTest::addRow("%s, Enter", control) << control << int(Qt::Key_Return);
+            QTest::addRow("%s, Space", control) << control << int(Qt::Key_Space);
+        }
+    }
+    void enterAndSpaceClickOurOwnControls() {
+        QFETCH(QString, control);
+        QFETCH(int, key);
+        QWidget* same = Window->findChild<QWidget*>(control);
+        QSignalSpy clicks(same, SIGNAL(Clicked()));
+        FocusOn(*Window, same);
+        QObject::disconnect(same, SIGNAL(Clicked()), Window.get(), nullptr);  // no dialogs here
+        Press(key);
+        QCOMPARE(clicks.count(), 1);
+    }
+
+    void tabReachesTheMapsPlacesThatNameAndSearch() {
+        TMapForm map(*Window);
+        map.show();
+        map.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&map));
+        map.ChangeMapButton->setFocus();
+        Press(Qt::Key_Tab);
+        auto* place = qobject_cast<THotSpot*>(QApplication::focusWidget());
+        QVERIFY(place);
+        QCOMPARE(place->PlaceText(), QString("Pallet Town"));
+        QCOMPARE(map.MapStatusBar->currentMessage(), QString("Pallet Town"));
+        QSignalSpy searches(place, &THotSpot::MouseDown);
+        ModalCloser closer;
+        Press(Qt::Key_Return);
+        QCOMPARE(searches.count(), 1);
+    }
+
+    // Each focus stop gets a ring just outside it, in the highlight colour, that shows on any
+    // background; read-only memos, grids, the list, the charts and the picture as well.
+    void everyFocusStopShowsThatItHasTheFocus_data() {
+        QTest::addColumn<QString>("control");
+        const TFaunalog window;
+        for (const QWidget* control : FocusStops(&window)) {
+            QTest::newRow(qPrintable(control->objectName())) << control->objectName();
+        }
+    }
+    void everyFocusStopShowsThatItHasTheFocus() {
+        QFETCH(QString, control);
+        const OtherWindows windows(*Window);
+        Window->ThreeColour->setChecked(true);  // every colour panel takes the focus
+        Window->CaughtCheck->setEnabled(true);  // as ticking "Seen Pokemon" does
+        QWidget* same = Window->findChild<QWidget*>(control);
+        QVERIFY(same->isEnabled());
+        FocusOn(*Window, same);
+        const QImage shot = Window->grab().toImage();
+        const QColor ring = Window->palette().color(QPalette::Highlight);
+        const QRect line =
+            QRect(same->mapTo(Window.get(), QPoint(0, 0)), same->size()).adjusted(-1, -1, 1, 1);
+        int inside = 0;
+        int ringed = 0;
+        auto look = [&](int x, int y) {
+            if (shot.rect().contains(x, y)) {
+                ++inside;
+                ringed += shot.pixelColor(x, y) == ring;
+            }
+        };
+        for (int x = line.left(); x <= line.right(); ++x) {
+            look(x, line.top());
+            look(x, line.bottom());
+        }
+        for (int y = line.top(); y <= line.bottom(); ++y) {
+            look(line.left(), y);
+            look(line.right(), y);
+        }
+        QVERIFY(inside > 0);
+        QCOMPARE(ringed, inside);
+    }
+
+    void allSixTabsShowTheirWholeCaptionsAtTheWindowsSize() {
+        QCOMPARE(Window->size(), QSize(620, 430));
+        QCOMPARE(Window->PageControl->geometry(), QRect(304, 8, 305, 417));
+        TPageTabs* tabs = Window->PageControl->tabBar();
+        for (int current = 0; current < 6; ++current) {
+            Window->PageControl->setCurrentIndex(current);
+            int lowest = 0;
+            for (int tab = 0; tab < 6; ++tab) {
+                const QRect place = tabs->TabRect(tab);
+                QVERIFY(tabs->rect().contains(place));
+                const QString caption = CaptionShown(Window->PageControl->tabText(tab));
+                QVERIFY2(tabs->fontMetrics().horizontalAdvance(caption) < place.width(),
+                         qPrintable(caption));
+                for (int other = 0; other < tab; ++other) {
+                    QVERIFY(!place.intersects(tabs->TabRect(other)));
+                }
+                lowest = std::max(lowest, place.bottom());
+            }
+            // The current tab's row stands next to its page.
+            QCOMPARE(tabs->TabRect(current).bottom(), lowest);
+            QVERIFY(tabs->isVisible());
+        }
+        // The pages take what the tabs leave, and every page's controls fit in it.
+        for (int page = 0; page < 6; ++page) {
+            const QWidget* shown = Window->PageControl->widget(page);
+            QVERIFY2(shown->rect().contains(shown->childrenRect()),
+                     qPrintable(shown->objectName()));
+        }
+    }
+
+    void aGridCutsATooLongTextOffAtTheCellsEdge() {
+        TStringGrid* grid = Window->HmGrid;
+        QCOMPARE(grid->Cell(1, 2), QString("Yellow Hm's"));
+        QVERIFY(grid->fontMetrics().horizontalAdvance("Yellow Hm's") > grid->ColWidth(1));
+        const QImage shown = CellPicture(grid, 1, 2);
+        // An elided text would read "Yellow ..." for both: a cut-off one shows the letters
+        // up to the edge.
+        grid->SetCell(1, 2, "Yellow Hx's");
+        QVERIFY(CellPicture(grid, 1, 2) != shown);
+        grid->SetCell(1, 2, "Yellow Hm's and more");
+        QCOMPARE(CellPicture(grid, 1, 2), shown);
+    }
+
+    void theUserDragsARowOfTheAttackGridTaller() {
+        TStringGrid* grid = Window->AttackGrid;
+        FocusOn(*Window, grid);
+        const int before = grid->rowHeight(0);
+        const int line = grid->rowViewportPosition(0) + before;
+        const QPoint start(30, line);
+        QTest::mousePress(grid->viewport(), Qt::LeftButton, {}, start);
+        QTest::mouseMove(grid->viewport(), start + QPoint(0, 12));
+        QTest::mouseRelease(grid->viewport(), Qt::LeftButton, {}, start + QPoint(0, 12));
+        QCOMPARE(grid->rowHeight(0), before + 12);
+        QCOMPARE(grid->rowHeight(1), before);
+    }
+
+    // A message of the start-up stands in the middle of the screen, not where the main window
+    // will appear; once the window is shown, a message stands over its middle.
+    void messagesStandWhereTheUserLooks() {
+        Window.reset();
+        TestDataFolder empty;
+        ModalCloser closer;
+        Window = StartFaunalog(empty);
+        QCOMPARE(closer.BoxFrames.size(), 1);
+        const QPoint screenMiddle = Window->screen()->availableGeometry().center();
+        QVERIFY((closer.BoxFrames[0].center() - screenMiddle).manhattanLength() <= 2);
+
+        Window->move(20, 30);
+        Window->FindByNum->click();  // the empty number box is no number
+        QVERIFY(closer.BoxFrames.size() > 1);
+        for (const QRect& box : closer.BoxFrames.mid(1)) {
+            QVERIFY((box.center() - Window->frameGeometry().center()).manhattanLength() <= 2);
+        }
+    }
+
+  private:
+    TestDataFolder Folder;
+    std::unique_ptr<TFaunalog> Window;
+};
+
+QTEST_MAIN(KeyboardTest)
+#include "KeyboardTest.moc"
