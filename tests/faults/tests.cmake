@@ -1,5 +1,6 @@
 target_sources(core_tests PRIVATE
   ${CMAKE_CURRENT_SOURCE_DIR}/faults/DataFileFaultsTest.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/faults/DataFolderFilesFaultsTest.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/faults/RecordFaultsTest.cpp)
 target_include_directories(core_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/faults)
 faunalog_window_test(data_file_window_faults_test
