@@ -12,22 +12,6 @@
 
 namespace fs = std::filesystem;
 
-namespace {
-
-std::string Le32(uint32_t v) {
-    return {char(v & 0xFF), char((v >> 8) & 0xFF), char((v >> 16) & 0xFF), char(v >> 24)};
-}
-
-// A whole wave file of the given number of sound bytes.
-std::string Wave(uint32_t soundBytes) {
-    const std::string format = "fmt " + Le32(16) + std::string("\x01\x00\x01\x00", 4) + Le32(8000) +
-                               Le32(8000) + std::string("\x01\x00\x08\x00", 4);
-    const std::string chunks = format + "data" + Le32(soundBytes) + std::string(soundBytes, '\x80');
-    return "RIFF" + Le32(uint32_t(4 + chunks.size())) + "WAVE" + chunks;
-}
-
-}  // namespace
-
 TEST(DataFolderFiles, OnlyRegularFilesAreReadAndAPipeIsNeverWaitedOn) {
     TestDataFolder folder;
     folder.WriteFile("file", "some bytes");
@@ -80,12 +64,12 @@ TEST(DataFolderFiles, OnlyARegularFileOrNothingMayBeReplaced) {
 // not read further.
 TEST(DataFolderFiles, CriesAreCheckedBeforeTheyAreRead) {
     TestDataFolder folder;
-    folder.WriteFile("whole.WAV", Wave(100));
-    folder.WriteFile("cut.WAV", Wave(100).substr(0, 60));
+    folder.WriteFile("whole.WAV", WaveFileBytes(100));
+    folder.WriteFile("cut.WAV", WaveFileBytes(100).substr(0, 60));
     folder.WriteFile("not a wave.WAV", "ID3" + std::string(200, '\0'));
-    folder.WriteFile("huge.WAV", Wave(100));
+    folder.WriteFile("huge.WAV", WaveFileBytes(100));
     fs::resize_file(folder.Path() / "huge.WAV", 2'500'000'000);
-    folder.WriteFile("largest.WAV", Wave(uint32_t(LargestCry) - 44));
+    folder.WriteFile("largest.WAV", WaveFileBytes(uint32_t(LargestCry) - 44));
     folder.WriteFile("folder.WAV/inside", "kept");
     PipeInPlace pipe(folder.Path() / "pipe.WAV");
     const struct {

@@ -14,3 +14,6 @@ faunalog_window_test(attack_file_faults_test
 faunalog_window_test(version_check_faults_test
   ${CMAKE_CURRENT_SOURCE_DIR}/faults/VersionCheckFaultsTest.cpp)
 target_include_directories(version_check_faults_test PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/update)
+faunalog_window_test(data_folder_pipes_test
+  ${CMAKE_CURRENT_SOURCE_DIR}/faults/DataFolderPipesTest.cpp)
+target_include_directories(data_folder_pipes_test PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/faults)

@@ -33,6 +33,9 @@ class TestDataFolder {
 // The offsets at which two contents of equal length differ.
 std::vector<size_t> ChangedBytes(const std::string& before, const std::string& after);
 
+// A whole wave file: 8-bit mono sound at 8000 Hz, the given number of silent samples.
+std::string WaveFileBytes(uint32_t samples);
+
 // A creature with the given number, name and types and nothing else filled in.
 TPokemonRecord MakeCreature(uint16_t number, const std::string& name,
                             const std::string& type1 = "Normal", const std::string& type2 = "None");
