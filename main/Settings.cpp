@@ -7,13 +7,14 @@
 #include <QFrame>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QSaveFile>
 #include <QScreen>
 
+#include "CheckedSaveFile.h"
 #include "ColourPanel.h"
 #include "Faunalog_Main.h"
 #include "MessageBoxes.h"
 #include "RecordTextQt.h"
+#include "RegularFile.h"
 
 namespace {
 
@@ -36,21 +37,14 @@ QString TFaunalog::ConfigPath() const {
 }
 
 void TFaunalog::ApplySettings() {
-    QFile file(ConfigPath());
-    if (!file.exists()) {
-        // The first start leaves an empty settings file; the first close fills it.
-        QFile(ConfigPath()).open(QIODevice::WriteOnly | QIODevice::NewOnly);
-        ApplyDefaultSettings();
-        return;
-    }
-    if (!file.open(QIODevice::ReadOnly)) {
-        ApplyDefaultSettings();
-        return;
-    }
-    const QByteArray bytes = file.read(TConfigRecord::Size);
-    const std::optional<TConfigRecord> record = DecodeConfig(
-        std::span(reinterpret_cast<const uint8_t*>(bytes.constData()), size_t(bytes.size())));
+    TRegularFile file(ConfigPath().toStdString());
+    const std::string bytes = file.Read(TConfigRecord::Size);
+    const std::optional<TConfigRecord> record =
+        DecodeConfig(std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
     if (!record) {
+        // The first start leaves an empty settings file; the first close fills it. A file
+        // that exists, whatever it is, is left as it is.
+        QFile(ConfigPath()).open(QIODevice::WriteOnly | QIODevice::NewOnly);
         ApplyDefaultSettings();
         return;
     }
@@ -96,14 +90,12 @@ TWindowSettings TFaunalog::CollectSettings() const {
 
 void TFaunalog::FormClose() {
     const auto bytes = EncodeConfig(ConfigFromWindow(CollectSettings()));
-    QSaveFile file(ConfigPath());
-    const bool written = file.open(QIODevice::WriteOnly) &&
-                         file.write(reinterpret_cast<const char*>(bytes.data()),
-                                    qint64(bytes.size())) == qint64(bytes.size()) &&
-                         file.commit();
-    if (!written) {
-        ShowErrorBox(this,
-                     QStringLiteral("The settings could not be saved: ") + file.errorString());
+    QString error;
+    if (!SaveWholeFile(
+            ConfigPath(),
+            QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size())),
+            error)) {
+        ShowErrorBox(this, QStringLiteral("The settings could not be saved: ") + error);
     }
 }
 

@@ -17,3 +17,7 @@ target_include_directories(version_check_faults_test PRIVATE ${CMAKE_CURRENT_SOU
 faunalog_window_test(data_folder_pipes_test
   ${CMAKE_CURRENT_SOURCE_DIR}/faults/DataFolderPipesTest.cpp)
 target_include_directories(data_folder_pipes_test PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/faults)
+faunalog_window_test(save_file_faults_test
+  ${CMAKE_CURRENT_SOURCE_DIR}/faults/SaveFileFaultsTest.cpp)
+target_include_directories(save_file_faults_test PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/faults
+  ${CMAKE_CURRENT_SOURCE_DIR}/update)
