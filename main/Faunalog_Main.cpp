@@ -106,6 +106,7 @@ void TFaunalog::FormCreate() {
     RunHandler(this, [this] {
         CaughtCheck->setEnabled(false);
         DataLocation = ReadDataLocation();
+        ReadSettings();
         MonsterFile.Bind(DataPath(QStringLiteral("\\Data.JLD")).toStdString());
         PokemonList->setItemDelegate(
             new TMarkedEntryDelegate(DataPath(QStringLiteral("\\Eye.bmp")),
@@ -119,6 +120,7 @@ void TFaunalog::FormCreate() {
         FormatCredits();
         PageControl->setCurrentWidget(Page1);
     });
+    SettingsAfterStartup = CollectSettings();
     Updating = false;
 }
 

@@ -36,19 +36,22 @@ QString TFaunalog::ConfigPath() const {
     return DataPath(QStringLiteral("\\Config.JLC"));
 }
 
-void TFaunalog::ApplySettings() {
+void TFaunalog::ReadSettings() {
     TRegularFile file(ConfigPath().toStdString());
     const std::string bytes = file.Read(TConfigRecord::Size);
-    const std::optional<TConfigRecord> record =
+    StartupConfig =
         DecodeConfig(std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
-    if (!record) {
+}
+
+void TFaunalog::ApplySettings() {
+    if (!StartupConfig) {
         // The first start leaves an empty settings file; the first close fills it. A file
         // that exists, whatever it is, is left as it is.
         QFile(ConfigPath()).open(QIODevice::WriteOnly | QIODevice::NewOnly);
         ApplyDefaultSettings();
         return;
     }
-    ApplyWindowSettings(WindowFromConfig(*record, CollectSettings()));
+    ApplyWindowSettings(WindowFromConfig(*StartupConfig, CollectSettings()));
 }
 
 void TFaunalog::ApplyDefaultSettings() {
@@ -61,19 +64,25 @@ void TFaunalog::ApplyDefaultSettings() {
     ColorOneSet->SetColour(SilverColour);
 }
 
+// Each part counts as applied once it is; an error on the way (the start-up creature's cry
+// may be damaged) leaves the parts after it as the record holds them (FormClose).
 void TFaunalog::ApplyWindowSettings(const TWindowSettings& settings) {
     BeginPokenum->setText(QString::fromStdString(settings.StartNumberText));
+    AppliedConfigParts |= StartNumberPart;
     SelectByNumber(std::stoll(settings.StartNumberText));
     FadeDirCombo->setCurrentIndex(settings.FadeIndex);
     FadeDirComboChange();
+    AppliedConfigParts |= FadePart;
     TColourPanel* panels[] = {ColorOneSet, ColorTwoSet, ColorThreeSet};
     QRadioButton* choices[] = {OneColour, TwoColour, ThreeColour};
     choices[settings.ColourCount - 1]->setChecked(true);
     for (int panel = 0; panel < 3; ++panel) {
         panels[panel]->SetColour(ColourOf(settings.PanelColours[panel]));
     }
+    AppliedConfigParts |= ColoursPart;
     move(x(), settings.Top);
     move(settings.Left, y());
+    AppliedConfigParts |= PositionPart;
 }
 
 TWindowSettings TFaunalog::CollectSettings() const {
@@ -89,7 +98,8 @@ TWindowSettings TFaunalog::CollectSettings() const {
 }
 
 void TFaunalog::FormClose() {
-    const auto bytes = EncodeConfig(ConfigFromWindow(CollectSettings()));
+    const auto bytes = EncodeConfig(
+        ConfigToStore(CollectSettings(), SettingsAfterStartup, StartupConfig, AppliedConfigParts));
     QString error;
     if (!SaveWholeFile(
             ConfigPath(),
