@@ -3,6 +3,7 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFrame>
 #include <QLineEdit>
@@ -109,7 +110,10 @@ void TFaunalog::FormClose() {
     }
 }
 
+// Closing the main window ends the program, whatever other window is open or whatever
+// transfer is running.
 void TFaunalog::closeEvent(QCloseEvent* event) {
     RunHandler(this, [this] { FormClose(); });
     event->accept();
+    QCoreApplication::quit();
 }

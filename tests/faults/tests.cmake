@@ -21,3 +21,6 @@ faunalog_window_test(save_file_faults_test
   ${CMAKE_CURRENT_SOURCE_DIR}/faults/SaveFileFaultsTest.cpp)
 target_include_directories(save_file_faults_test PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/faults
   ${CMAKE_CURRENT_SOURCE_DIR}/update)
+faunalog_window_test(program_end_faults_test
+  ${CMAKE_CURRENT_SOURCE_DIR}/faults/ProgramEndFaultsTest.cpp)
+target_include_directories(program_end_faults_test PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/update)
