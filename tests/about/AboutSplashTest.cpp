@@ -6,12 +6,57 @@
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
+#include <QWindow>
 
 #include "Faunalog_About.h"
 #include "Faunalog_Splash.h"
 #include "LinkLabel.h"
 #include "PictureBox.h"
 #include "TestDataFolder.h"
+
+namespace {
+
+// A window manager that maps a new window only a while after it was shown, after placing
+// it: until then the window is not on the screen, and what is painted there goes nowhere.
+// It holds back the window's exposure, and its paintings, for a tenth of a second.
+class LateWindowManager : public QObject {
+  public:
+    explicit LateWindowManager(QWidget& widget) : Widget(widget) {
+        widget.winId();  // makes its window, to be watched before it is shown
+        widget.windowHandle()->installEventFilter(this);
+        widget.installEventFilter(this);
+    }
+
+    int PaintingsOnScreen = 0;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            PaintingsOnScreen += Mapped ? 1 : 0;
+            return !Mapped;
+        }
+        if (event->type() != QEvent::Expose || Mapped) {
+            return false;
+        }
+        if (!Mapping) {
+            Mapping = true;
+            QTimer::singleShot(100, this, [this] {
+                Mapped = true;
+                QWindow* window = Widget.windowHandle();
+                QCoreApplication::postEvent(window,
+                                            new QExposeEvent(QRect(QPoint(), window->size())));
+            });
+        }
+        return watched == Widget.windowHandle();
+    }
+
+  private:
+    QWidget& Widget;
+    bool Mapping = false;
+    bool Mapped = false;
+};
+
+}  // namespace
 
 class AboutSplashTest : public QObject {
     Q_OBJECT
@@ -130,6 +175,15 @@ class AboutSplashTest : public QObject {
         // The picture stands in the middle of the panel, inside its one-pixel edge.
         const QImage shown = splash.grab().toImage();
         QCOMPARE(shown.pixelColor(150, 97), splash.SplashImage->Picture().pixelColor(147, 94));
+    }
+
+    // The window system exposes the splash window some time after it is shown: the start-up
+    // goes on only once the window has been painted on the screen.
+    void splashIsPaintedOnTheScreenBeforeTheStartUpGoesOn() {
+        TSplashScreen splash;
+        const LateWindowManager windowManager(splash);
+        splash.ShowAtOnce();
+        QVERIFY(windowManager.PaintingsOnScreen > 0);
     }
 };
 
