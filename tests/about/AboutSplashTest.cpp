@@ -1,5 +1,4 @@
 #include <QApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
@@ -13,6 +12,7 @@
 #include "LinkLabel.h"
 #include "PictureBox.h"
 #include "TestDataFolder.h"
+#include "UrlCatcher.h"
 
 namespace {
 
@@ -60,27 +60,7 @@ class LateWindowManager : public QObject {
 
 class AboutSplashTest : public QObject {
     Q_OBJECT
-  public slots:
-    // Stands in for the user's mail program and web browser.
-    void OpenUrl(const QUrl& url) { Opened << url.toString(); }
-
-  private:
-    QStringList Opened;
-
   private slots:
-    void init() {
-        Opened.clear();
-        QDesktopServices::setUrlHandler(QStringLiteral("mailto"), this, "OpenUrl");
-        QDesktopServices::setUrlHandler(QStringLiteral("http"), this, "OpenUrl");
-        QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "OpenUrl");
-    }
-
-    void cleanup() {
-        for (const char* scheme : {"mailto", "http", "file"}) {
-            QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
-        }
-    }
-
     void aboutBoxIsAFixedDialogWithoutCaptionButtons() {
         TAboutFaunalogBox box(QString{});
         QCOMPARE(box.windowTitle(), QStringLiteral("About The Pc Faunalog"));
@@ -156,8 +136,9 @@ class AboutSplashTest : public QObject {
         }
         TAboutFaunalogBox box(location);
         box.show();
+        const UrlCatcher links;
         QTest::mouseClick(box.LabelName, Qt::LeftButton);
-        QCOMPARE(Opened, opened);
+        QCOMPARE(links.Opened, opened);
     }
 
     void splashIsAFramelessPictureInFront() {

@@ -96,14 +96,14 @@ TEST(ConfigRecord, ColourValuesSplitIntoRedGreenBlue) {
 // The close stores the window's own settings for the parts the start-up applied and for
 // those the user changed since; the record read at start-up keeps the others.
 TEST(ConfigRecord, TheCloseKeepsWhatTheStartUpNeverApplied) {
-    TConfigRecord read;  // what the file held: creature 150, horizontal, two colours, at 40,30
-    read.StartNumber = 150;
-    read.FadeDirection = 1;
-    read.ColorCount = 2;
-    read.WindowLeft = 40;
-    read.WindowTop = 30;
-    read.FirstColor = {255, 0, 0};
-    read.LastColor = {0, 0, 255};
+    // What the file held: creature 150, a horizontal fade from red to blue, at 40,30.
+    const TConfigRecord read{.StartNumber = 150,
+                             .FadeDirection = 1,
+                             .ColorCount = 2,
+                             .WindowLeft = 40,
+                             .WindowTop = 30,
+                             .FirstColor = {255, 0, 0},
+                             .LastColor = {0, 0, 255}};
     TWindowSettings started;  // the window when a start-up ended early
     started.StartNumberText = "150";
     started.Left = 371;
@@ -125,9 +125,7 @@ TEST(ConfigRecord, TheCloseKeepsWhatTheStartUpNeverApplied) {
         {"nothing applied", started, 0, read},
         {"the start number applied", started, StartNumberPart, read},
         {"every part applied", started, AllConfigParts, windowRecord},
-        {"the user changed fade and colours",
-         userChanges,
-         StartNumberPart,
+        {"the user changed fade and colours", userChanges, StartNumberPart,
          [&] {
              TConfigRecord stored = ConfigFromWindow(userChanges);
              stored.WindowLeft = 40;

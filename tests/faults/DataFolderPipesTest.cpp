@@ -3,12 +3,10 @@
 // and the program goes on as if that file were missing.
 
 #include <QBuffer>
-#include <QDesktopServices>
 #include <QImage>
 #include <QLineEdit>
 #include <QSoundEffect>
 #include <QTest>
-#include <QUrl>
 
 #include "ConfigRecord.h"
 #include "FaunalogTestKit.h"
@@ -19,6 +17,7 @@
 #include "PipeInPlace.h"
 #include "StringGrid.h"
 #include "TestDataFolder.h"
+#include "UrlCatcher.h"
 
 namespace {
 
@@ -68,20 +67,7 @@ class DataFolderPipesTest : public QObject {
   public:
     static void initMain() { RedirectSettingsForTests(); }
 
-  public slots:
-    void OpenUrl(const QUrl& url) { Opened << url.toString(); }
-
-  private:
-    QStringList Opened;
-
   private slots:
-    void init() {
-        Opened.clear();
-        QDesktopServices::setUrlHandler(QStringLiteral("mailto"), this, "OpenUrl");
-    }
-
-    void cleanup() { QDesktopServices::unsetUrlHandler(QStringLiteral("mailto")); }
-
     void aPipeIsTakenForAMissingFile_data() {
         QTest::addColumn<QString>("pipe");
         for (const char* name : {"Data.JLD", "Config.JLC", "Eye.bmp", "Ball.bmp", "AttackData.Txt",
@@ -97,6 +83,7 @@ class DataFolderPipesTest : public QObject {
         PipeInPlace inPlace(folder.Path() / pipe.toStdString());
 
         const bool noData = pipe == "Data.JLD";
+        const UrlCatcher links;
         ModalBoxWatcher boxes;
         auto window = StartFaunalog(folder);
         window->PokemonList->grab();  // draws the marks
@@ -116,7 +103,7 @@ class DataFolderPipesTest : public QObject {
         QCOMPARE(window->BeginPokenum->text(), pipe == "Config.JLC" ? "1" : "150");
         QCOMPARE(window->PokemonImage->Picture().isNull(), noData || pipe == "Images/025.JPG");
         QCOMPARE(window->CryPlayer->source().isEmpty(), noData || pipe == "Sounds/025.WAV");
-        QCOMPARE(Opened.isEmpty(), pipe == "MAILTH~1.URL");
+        QCOMPARE(links.Opened.isEmpty(), pipe == "MAILTH~1.URL");
         QCOMPARE(attackInfo.Page1Grid->Cell(0, 1), pipe == "AttackData.Txt" ? "" : "Acid");
     }
 };

@@ -69,46 +69,36 @@ class MediaFaultsTest : public QObject {
     static void initMain() { RedirectSettingsForTests(); }
 
   private slots:
-    // The decoder is chosen by the name: another kind of picture, a JPEG cut off or one too
-    // large to decode leaves the picture area blank, and nothing is reported.
-    void picturesThatAreNotWhatTheirNamesSay_data() {
+    // The decoder is chosen by the name: another kind of picture or a JPEG cut off leaves
+    // the picture area blank, and nothing is reported. A picture past the bounds of a real
+    // data folder is not decoded: the area stays blank and an error box says why. Pictures
+    // up to the bounds are shown.
+    void picturesAreDecodedOnlyWithinTheBounds_data() {
         QTest::addColumn<QByteArray>("bytes");
-        QTest::newRow("a PNG") << Encoded("PNG");
-        QTest::newRow("a BMP") << Encoded("BMP");
-        QTest::newRow("empty") << QByteArray();
-        QTest::newRow("a JPEG cut in half") << Encoded("JPG").left(Encoded("JPG").size() / 2);
-    }
-
-    void picturesThatAreNotWhatTheirNamesSay() {
-        QFETCH(QByteArray, bytes);
-        TestDataFolder folder;
-        folder.WriteRecords({MakeCreature(150, "Mewtwo")});
-        folder.WriteFile("Images/150.JPG", Bytes(bytes));
-        auto window = StartFaunalog(folder);
-        ModalBoxWatcher boxes;
-        ClickEntry(*window, "150");
-        QCOMPARE(window->Name->text(), QString("Mewtwo"));
-        QVERIFY(window->PokemonImage->Picture().isNull());
-        QVERIFY(boxes.Texts.isEmpty());
-    }
-
-    // Pictures past the bounds of a real data folder are not decoded: the picture area stays
-    // blank and an error box says why.
-    void pictureBombsAreRefusedWithABox_data() {
-        QTest::addColumn<QByteArray>("bytes");
-        QTest::addColumn<QString>("why");
+        QTest::addColumn<QSize>("shown");
+        QTest::addColumn<QString>("why");  // not shown
+        QTest::newRow("a PNG") << Encoded("PNG") << QSize() << QString();
+        QTest::newRow("a BMP") << Encoded("BMP") << QSize() << QString();
+        QTest::newRow("empty") << QByteArray() << QSize() << QString();
+        QTest::newRow("a JPEG cut in half")
+            << Encoded("JPG").left(Encoded("JPG").size() / 2) << QSize() << QString();
         QTest::newRow("a JPEG claiming 65500 x 65500 pixels")
-            << JpegClaimingAHugePicture() << "has more pixels than 2048 × 2048";
+            << JpegClaimingAHugePicture() << QSize() << "has more pixels than 2048 × 2048";
         QTest::newRow("a JPEG of 2049 x 2048 pixels")
-            << Encoded("JPG", 2049, 2048) << "has more pixels than 2048 × 2048";
+            << Encoded("JPG", 2049, 2048) << QSize() << "has more pixels than 2048 × 2048";
+        QTest::newRow("a JPEG of 2048 x 2048 pixels")
+            << Encoded("JPG", 2048, 2048) << QSize(2048, 2048) << QString();
         QTest::newRow("a progressive JPEG of 100 scans")
-            << ProgressiveJpeg(100) << "has more than 64 scans";
-        QTest::newRow("a JPEG padded to 5 MB")
-            << Encoded("JPG") + QByteArray(5 * 1024 * 1024, '\0') << "is larger than 4 MB";
+            << ProgressiveJpeg(100) << QSize() << "has more than 64 scans";
+        QTest::newRow("a progressive JPEG of 64 scans")
+            << ProgressiveJpeg(64) << QSize(120, 100) << QString();
+        QTest::newRow("a JPEG padded to 5 MB") << Encoded("JPG") + QByteArray(5 * 1024 * 1024, '\0')
+                                               << QSize() << "is larger than 4 MB";
     }
 
-    void pictureBombsAreRefusedWithABox() {
+    void picturesAreDecodedOnlyWithinTheBounds() {
         QFETCH(QByteArray, bytes);
+        QFETCH(QSize, shown);
         QFETCH(QString, why);
         TestDataFolder folder;
         folder.WriteRecords({MakeCreature(150, "Mewtwo")});
@@ -117,30 +107,11 @@ class MediaFaultsTest : public QObject {
         ModalBoxWatcher boxes;
         ClickEntry(*window, "150");
         QCOMPARE(window->Name->text(), QString("Mewtwo"));
-        QVERIFY(window->PokemonImage->Picture().isNull());
+        QCOMPARE(window->PokemonImage->Picture().size(), shown.isValid() ? shown : QSize(0, 0));
         const QString path = QString::fromStdString((folder.Path() / "Images/150.JPG").string());
-        QCOMPARE(boxes.Texts,
-                 QStringList{"The picture \"" + path + "\" " + why + ": it is not shown."});
-    }
-
-    void picturesUpToTheBoundsAreShown_data() {
-        QTest::addColumn<QByteArray>("bytes");
-        QTest::addColumn<QSize>("size");
-        QTest::newRow("2048 x 2048 pixels") << Encoded("JPG", 2048, 2048) << QSize(2048, 2048);
-        QTest::newRow("a progressive JPEG of 64 scans") << ProgressiveJpeg(64) << QSize(120, 100);
-    }
-
-    void picturesUpToTheBoundsAreShown() {
-        QFETCH(QByteArray, bytes);
-        QFETCH(QSize, size);
-        TestDataFolder folder;
-        folder.WriteRecords({MakeCreature(150, "Mewtwo")});
-        folder.WriteFile("Images/150.JPG", Bytes(bytes));
-        auto window = StartFaunalog(folder);
-        ModalBoxWatcher boxes;
-        ClickEntry(*window, "150");
-        QCOMPARE(window->PokemonImage->Picture().size(), size);
-        QVERIFY(boxes.Texts.isEmpty());
+        QCOMPARE(boxes.Texts, why.isEmpty() ? QStringList()
+                                            : QStringList{"The picture \"" + path + "\" " + why +
+                                                          ": it is not shown."});
     }
 
     // A cry far larger than any real one (a sparse file takes no room on the disk) is not

@@ -97,15 +97,9 @@ class FileSizeLimit {
     void (*SignalBefore)(int) = nullptr;
 };
 
-// The settings of a window that showed Pikachu with a horizontal fade of two colours.
+// A settings file that shows Pikachu at start-up.
 std::string StoredSettings() {
-    TConfigRecord record;
-    record.StartNumber = 25;
-    record.FadeDirection = 1;
-    record.ColorCount = 2;
-    record.FirstColor = {255, 0, 0};
-    record.LastColor = {0, 0, 255};
-    const auto bytes = EncodeConfig(record);
+    const auto bytes = EncodeConfig({.StartNumber = 25});
     return {bytes.begin(), bytes.end()};
 }
 

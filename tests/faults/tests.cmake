@@ -15,7 +15,8 @@ faunalog_window_test(version_check_faults_test
   ${CMAKE_CURRENT_SOURCE_DIR}/faults/VersionCheckFaultsTest.cpp)
 target_include_directories(version_check_faults_test PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/update)
 faunalog_window_test(data_folder_pipes_test
-  ${CMAKE_CURRENT_SOURCE_DIR}/faults/DataFolderPipesTest.cpp)
+  ${CMAKE_CURRENT_SOURCE_DIR}/faults/DataFolderPipesTest.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/support/UrlCatcher.h)
 target_include_directories(data_folder_pipes_test PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/faults)
 faunalog_window_test(save_file_faults_test
   ${CMAKE_CURRENT_SOURCE_DIR}/faults/SaveFileFaultsTest.cpp)
