@@ -5,29 +5,10 @@
 #include <QPainterPath>
 #include <QSvgRenderer>
 
-namespace {
-
-const char* const IconSvg = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 64 64">
-  <path d="M6 14 Q19 8 31 14 L31 56 Q19 50 6 56 Z" fill="#f4efd8" stroke="#5a3a12" stroke-width="2"/>
-  <path d="M58 14 Q45 8 33 14 L33 56 Q45 50 58 56 Z" fill="#f4efd8" stroke="#5a3a12" stroke-width="2"/>
-  <path d="M4 17 L4 59 Q18 53 32 59 Q46 53 60 59 L60 17" fill="none" stroke="#2d6a2d" stroke-width="3"/>
-  <line x1="10" y1="22" x2="27" y2="20" stroke="#9b8f6a" stroke-width="1.5"/>
-  <line x1="10" y1="28" x2="27" y2="26" stroke="#9b8f6a" stroke-width="1.5"/>
-  <line x1="10" y1="34" x2="27" y2="32" stroke="#9b8f6a" stroke-width="1.5"/>
-  <line x1="10" y1="40" x2="22" y2="39" stroke="#9b8f6a" stroke-width="1.5"/>
-  <ellipse cx="45.5" cy="40" rx="7" ry="6" fill="#b3261e"/>
-  <ellipse cx="38" cy="30" rx="2.6" ry="3.4" fill="#b3261e"/>
-  <ellipse cx="43" cy="25.5" rx="2.6" ry="3.4" fill="#b3261e"/>
-  <ellipse cx="49" cy="25.5" rx="2.6" ry="3.4" fill="#b3261e"/>
-  <ellipse cx="53.5" cy="30.5" rx="2.6" ry="3.4" fill="#b3261e"/>
-</svg>)";
-
-}  // namespace
-
 QImage ProgramIconPicture(int size) {
     QImage picture(size, size, QImage::Format_ARGB32_Premultiplied);
     picture.fill(Qt::transparent);
-    QSvgRenderer renderer{QByteArray(IconSvg)};
+    QSvgRenderer renderer(QStringLiteral(":/pcfaunalog.svg"));
     QPainter painter(&picture);
     renderer.render(&painter);
     return picture;

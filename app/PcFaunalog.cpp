@@ -24,6 +24,7 @@ int RunPcFaunalog(int argc, char** argv) {
     }
     QApplication application(argc, argv);
     QApplication::setApplicationName(ApplicationTitle);
+    QGuiApplication::setDesktopFileName(QStringLiteral(PCFAUNALOG_APP_ID));
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
 
     TSplashScreen splash;

@@ -1,7 +1,14 @@
 #pragma once
 
 #include <QString>
+#include <QWidget>
 
-// The data folder named by the installer in the user's setting store: the value "Location"
-// of "Pc_Faunalog". An empty text when the setting is missing. The program never writes it.
-QString ReadDataLocation();
+// The sample data folder installed with the program, found from the program's own folder.
+QString InstalledDataFolder();
+
+// The data folder: the value "Location" of the user's setting store "Pc_Faunalog", used as it
+// is when it exists. Without it, the user's own data folder "Pc_Faunalog" in the user's data
+// home (XDG_DATA_HOME, normally ~/.local/share), filled from the installed sample data folder
+// when it holds no data file yet; a copy that fails is reported in an error box on parent.
+// The program never writes the setting.
+QString ReadDataLocation(QWidget* parent, const QString& installedFolder = InstalledDataFolder());

@@ -105,7 +105,7 @@ void TFaunalog::FormCreate() {
     Updating = true;
     RunHandler(this, [this] {
         CaughtCheck->setEnabled(false);
-        DataLocation = ReadDataLocation();
+        DataLocation = ReadDataLocation(this);
         ReadSettings();
         MonsterFile.Bind(DataPath(QStringLiteral("\\Data.JLD")).toStdString());
         PokemonList->setItemDelegate(

@@ -1,9 +1,11 @@
 #include "Faunalog_AttInfo.h"
 
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QScreen>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "AttackFile.h"
 #include "ControlPlacement.h"
@@ -11,6 +13,7 @@
 #include "MessageBoxes.h"
 #include "RecordTextQt.h"
 #include "RegularFile.h"
+#include "ScreenCentre.h"
 #include "StringGrid.h"
 
 namespace {
@@ -95,7 +98,8 @@ std::array<TStringGrid*, 4> TAttInfoForm::Grids() const {
 }
 
 void TAttInfoForm::resizeEvent(QResizeEvent*) {
-    AttInfoControl->setGeometry(0, height() - ControlHeight, width(), ControlHeight);
+    const int controlHeight = std::min(ControlHeight, height());
+    AttInfoControl->setGeometry(0, height() - controlHeight, width(), controlHeight);
 }
 
 void TAttInfoForm::showEvent(QShowEvent*) {
@@ -103,7 +107,8 @@ void TAttInfoForm::showEvent(QShowEvent*) {
 }
 
 // Rebuilds the four pages from the file, fits the columns, widens the window when a page
-// needs it (it never narrows), centres it and turns to the first page.
+// needs it (it never narrows), keeps it within the screen, centres it and turns to the
+// first page.
 void TAttInfoForm::FormShow() {
     const std::array<TAttackPage, AttackPages> pages = ParseAttackLines(ReadAttackLines(
         QString::fromStdString(DataFilePath(DataLocation.toStdString(), "\\AttackData.Txt")),
@@ -125,17 +130,30 @@ void TAttInfoForm::FormShow() {
     for (TStringGrid* grid : grids) {
         FitColumns(*grid);
     }
+    int wanted = width();
     for (const TStringGrid* grid : grids) {
         int pageWidth = 35;
         for (int col = 0; col < AttackColumns; ++col) {
             pageWidth += grid->ColWidth(col);
         }
-        if (pageWidth > width()) {
-            resize(pageWidth, height());
-        }
+        wanted = std::max(wanted, pageWidth);
     }
-    move(screen()->availableGeometry().center() - rect().center());
+    FitIntoScreen(wanted);
     AttInfoControl->setCurrentWidget(Page1);
+}
+
+// The window, frame included, never gets wider or taller than the screen's available area
+// (a page wider than the window scrolls), and stands in the middle of it.
+void TAttInfoForm::FitIntoScreen(int wantedWidth) {
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QSize area = screen->availableGeometry().size();
+        const QSize frame = frameGeometry().size() - size();
+        resize(std::min(wantedWidth, area.width() - frame.width()),
+               std::min(ControlTop + ControlHeight, area.height() - frame.height()));
+    } else {
+        resize(wantedWidth, height());
+    }
+    MoveToScreenCentre(this);
 }
 
 void TAttInfoForm::FitColumns(TStringGrid& grid) {

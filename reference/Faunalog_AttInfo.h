@@ -32,6 +32,7 @@ class TAttInfoForm : public QWidget {
 
   private:
     void FormShow();
+    void FitIntoScreen(int wantedWidth);
     std::array<TStringGrid*, 4> Grids() const;
 
     QString DataLocation;

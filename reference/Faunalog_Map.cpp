@@ -163,13 +163,12 @@ void TMapForm::HotSpotMouseMove(const THotSpot& spot) {
     MapStatusBar->showMessage(spot.PlaceText());
 }
 
-// Lists the creatures that live at the clicked place, each once, in file order. Nothing
-// found: the full list comes back and the map stays open.
+// Lists the creatures that live at the clicked place, under any of its names, each once, in
+// file order. Nothing found: the full list comes back and the map stays open.
 void TMapForm::HotSpotMouseDown(const THotSpot& spot) {
-    const std::string search = SearchText(spot.Spot().Place);
     std::vector<TPokemonRecord> found;
     const bool opened = Faunalog.MonsterFile.Scan([&](const TPokemonRecord& record) {
-        if (LivesAt(record, search)) {
+        if (LivesAt(record, spot.Spot())) {
             found.push_back(record);
         }
         return true;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "Windows1252.h"
+
 namespace {
 using enum TWorldMap;
 using enum TPlaceShape;
@@ -18,10 +20,10 @@ const std::array<TMapPlace, 76> HotSpots = {{
     {"CPewter",      Old, "Pewter City",      Square,     60,  56, 16,  17, Yes, Land},
     {"CCeladon",     Old, "Celadon City",     Square,    135,  86, 14,  15, Yes, Land},
     {"CFuchsia",     Old, "Fuchsia City",     Square,    148, 203, 16,  15, Yes, Land},
-    {"CVermillion",  Old, "Vermillion City",  Square,    178, 145, 16,  15, Yes, Land},
+    {"CVermillion",  Old, "Vermillion City",  Square,    178, 145, 16,  15, Yes, Land, {"Vermilion City"}},
     {"CSaffron",     Old, "Saffron City",     Square,    178,  86, 16,  15, No,  Land},
     {"CCerulean",    Old, "Cerulean City",    Square,    178,  42, 16,  15, Yes, Land},
-    {"TLavender",    Old, "Lavender Town",    Square,    236,  86, 16,  15, Yes, Land},
+    {"TLavender",    Old, "Lavender Town",    Square,    236,  86, 16,  15, Yes, Land, {"Pokémon Tower"}},
     {"OCinIslands",  Old, "Cinnabar Island",  Square,     60, 232, 15,  15, Yes, Land},
     {"OSeaFoam",     Old, "Seafoam Island",   Circle,    107, 235, 10,  10, Yes, Land},
     {"R1",           Old, "Route 01",         Rectangle,  60, 145, 16,  28, Yes, Land},
@@ -56,16 +58,16 @@ const std::array<TMapPlace, 76> HotSpots = {{
     {"R22",          Old, "Route 22",         Rectangle,  32, 129, 28,  16, Yes, Land},
     {"OVicRoad",     Old, "Victory Road",     Circle,     35,  74, 10,  10, Yes, Land},
     {"OPowPla",      Old, "Power Plant",      Circle,    250,  72, 10,  10, Yes, Land},
-    {"TWakaba",      New, "Wakaba Town",      Square,    265, 184, 16,  17, Yes, Land},
-    {"CKickyou",     New, "Kickyou City",     Square,    155, 108, 16,  17, Yes, Land},
-    {"CYoshino",     New, "Yoshino City",     Square,    186, 184, 16,  17, No,  Land},
-    {"CFusube",      New, "Fusube City",      Square,    249,  77, 16,  17, Yes, Land},
-    {"TChoju",       New, "Choju Town",       Square,    202,  77, 16,  17, Yes, Land},
-    {"THiwanda",     New, "Hiwanda Town",     Square,    124, 231, 16,  17, Yes, Land},
-    {"CKongane",     New, "Kongane City",     Square,     93, 169, 16,  17, Yes, Land},
-    {"CEnju",        New, "Enju City",        Square,    124,  77, 16,  17, Yes, Land},
-    {"CTaban",       New, "Taban City",       Square,     32, 184, 16,  17, Yes, Land},
-    {"CAsagi",       New, "Asagi City",       Square,     62, 108, 16,  17, Yes, Land},
+    {"TWakaba",      New, "Wakaba Town",      Square,    265, 184, 16,  17, Yes, Land, {"New Bark Town"}},
+    {"CKickyou",     New, "Kickyou City",     Square,    155, 108, 16,  17, Yes, Land, {"Violet City"}},
+    {"CYoshino",     New, "Yoshino City",     Square,    186, 184, 16,  17, No,  Land, {"Cherrygrove City"}},
+    {"CFusube",      New, "Fusube City",      Square,    249,  77, 16,  17, Yes, Land, {"Blackthorn City"}},
+    {"TChoju",       New, "Choju Town",       Square,    202,  77, 16,  17, Yes, Land, {"Mahogany Town"}},
+    {"THiwanda",     New, "Hiwanda Town",     Square,    124, 231, 16,  17, Yes, Land, {"Azalea Town"}},
+    {"CKongane",     New, "Kongane City",     Square,     93, 169, 16,  17, Yes, Land, {"Goldenrod City"}},
+    {"CEnju",        New, "Enju City",        Square,    124,  77, 16,  17, Yes, Land, {"Ecruteak City"}},
+    {"CTaban",       New, "Taban City",       Square,     32, 184, 16,  17, Yes, Land, {"Cianwood City"}},
+    {"CAsagi",       New, "Asagi City",       Square,     62, 108, 16,  17, Yes, Land, {"Olivine City"}},
     {"R29",          New, "Route 29",         Rectangle, 200, 184, 64,  17, Yes, Land},
     {"R30",          New, "Route 30",         Rectangle, 185, 124, 17,  61, Yes, Land},
     {"R31",          New, "Route 31",         Rectangle, 170, 108, 32,  17, Yes, Land},
@@ -84,11 +86,11 @@ const std::array<TMapPlace, 76> HotSpots = {{
     {"R44",          New, "Route 44",         Rectangle, 218,  76, 30,  17, Yes, Land},
     {"R46",          New, "Route 46",         Rectangle, 233, 138, 17,  47, Yes, Land},
     {"R45",          New, "Route 45",         Rectangle, 248,  92, 17,  63, Yes, Land},
-    {"OEnjuTower",   New, "Enju City Tower",  Circle,    128,  68,  8,   8, Yes, Land},
-    {"OBellTower",   New, "Bellsprout Tower", Circle,    160, 100,  8,   8, Yes, Land},
+    {"OEnjuTower",   New, "Enju City Tower",  Circle,    128,  68,  8,   8, Yes, Land, {"Burned Tower", "Tin Tower"}},
+    {"OBellTower",   New, "Bellsprout Tower", Circle,    160, 100,  8,   8, Yes, Land, {"Sprout Tower"}},
     {"OSlowWell",    New, "Slowpoke Well",    Circle,    128, 222,  8,   8, Yes, Land},
-    {"OLaprasCave",  New, "Lapras's Cave",    Circle,    157, 234, 10,  10, Yes, Land},
-    {"OSilverMt",    New, "Silver Mountain",  Circle,    282, 125, 10,  10, Yes, Land},
+    {"OLaprasCave",  New, "Lapras's Cave",    Circle,    157, 234, 10,  10, Yes, Land, {"Union Cave"}},
+    {"OSilverMt",    New, "Silver Mountain",  Circle,    282, 125, 10,  10, Yes, Land, {"Mt. Silver"}},
 }};
 // clang-format on
 
@@ -113,4 +115,19 @@ bool LivesAt(const TPokemonRecord& record, std::string_view search) {
         }
     }
     return false;
+}
+
+std::vector<std::string> SearchTexts(const TMapPlace& place) {
+    std::vector<std::string> texts = {SearchText(place.Place)};
+    for (std::string_view name : place.OtherNames) {
+        if (!name.empty()) {
+            texts.push_back(Utf8ToWin1252(name));
+        }
+    }
+    return texts;
+}
+
+bool LivesAt(const TPokemonRecord& record, const TMapPlace& place) {
+    return std::ranges::any_of(SearchTexts(place),
+                               [&](const std::string& search) { return LivesAt(record, search); });
 }

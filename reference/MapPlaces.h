@@ -3,10 +3,11 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "PokemonRecord.h"
 
-// The places of the two world maps and the rule that turns a place into the text searched
+// The places of the two world maps and the rule that turns a place into the texts searched
 // for in the creatures' location texts.
 
 enum class TWorldMap { Old, New };
@@ -21,6 +22,10 @@ struct TMapPlace {
     int Left, Top, Width, Height;  // in the coordinates of its map panel
     bool Clickable;                // a mouse button on it runs the location search
     TGround Ground;
+    // The other names the place goes by in the location texts, searched for as well: the
+    // new world's towns have their early names on the map ("Wakaba Town" is New Bark Town).
+    // UTF-8.
+    std::array<std::string_view, 2> OtherNames = {};
 };
 
 // Every hot spot in stacking order: a later one lies in front of an earlier one over its
@@ -35,5 +40,13 @@ std::string SearchText(std::string_view place);
 // spaces count. An empty location never contains anything.
 bool ContainsPlace(std::string_view location, std::string_view search);
 
+// The Windows-1252 texts a click on the place searches for: its own search text, then its
+// other names.
+std::vector<std::string> SearchTexts(const TMapPlace& place);
+
 // Whether any of the creature's five location texts contains search.
 bool LivesAt(const TPokemonRecord& record, std::string_view search);
+
+// Whether any of the creature's five location texts contains any of the place's search
+// texts.
+bool LivesAt(const TPokemonRecord& record, const TMapPlace& place);

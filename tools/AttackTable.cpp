@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <functional>
 #include <map>
 #include <set>
 #include <stdexcept>
@@ -9,6 +10,13 @@
 
 #include "SampleRecords.h"
 #include "Windows1252.h"
+
+const std::array<TAttackSection, 4> AttackSections = {{
+    {"Acid to Earthquake", "Acid", "Earthquake"},
+    {"Eggbomb to LowKick", "Egg Bomb", "Low Kick"},
+    {"Mediate to Slash", "Meditate", "Slash"},
+    {"Sleep Powder to Wrap", "Sleep Powder", "Wrap"},
+}};
 
 namespace {
 
@@ -20,29 +28,53 @@ std::string Lower(std::string text) {
     return text;
 }
 
-// The section (0..3) of a move by its name.
+// The section (0..3) of a move by its name: the one whose caption's range holds it; between
+// two ranges, the later one when it starts with the same letter, else the earlier one.
 size_t SectionOf(const std::string& name) {
-    const char* const firsts[] = {"egg bomb", "meditate", "sleep powder"};
     const std::string key = Lower(name);
-    return static_cast<size_t>(std::count_if(std::begin(firsts), std::end(firsts),
-                                             [&](const char* first) { return key >= first; }));
+    for (size_t k = 0; k < AttackSections.size(); ++k) {
+        if (key <= Lower(AttackSections[k].Last)) {
+            const std::string first = Lower(AttackSections[k].First);
+            const bool between = k > 0 && key < first;
+            return between && key[0] != first[0] ? k - 1 : k;
+        }
+    }
+    return AttackSections.size() - 1;
 }
 
-// "special-defense-1" gives "lowers special defence by 1".
-std::string StatChangeText(const std::string& change) {
-    const size_t sign = change.find_last_of("+-");
-    std::string stat = change.substr(0, sign);
-    std::replace(stat.begin(), stat.end(), '-', ' ');
-    if (stat.ends_with("defense")) {
-        stat.replace(stat.size() - 7, 7, "defence");
+// "special-defense-1 speed-1" gives "lowers special defence and speed by 1"; changes of
+// different sizes or directions are listed one after the other. Raising all five stats of a
+// battle at once is "raises all stats by 1".
+std::vector<std::string> StatChangeTexts(const std::string& changes) {
+    std::vector<std::pair<std::string, std::vector<std::string>>> groups;  // amount, stats
+    for (const std::string& change : SplitText(changes, ' ')) {
+        const size_t sign = change.find_last_of("+-");
+        std::string stat = change.substr(0, sign);
+        std::replace(stat.begin(), stat.end(), '-', ' ');
+        if (stat.ends_with("defense")) {
+            stat.replace(stat.size() - 7, 7, "defence");
+        }
+        const std::string amount = change.substr(sign);
+        if (groups.empty() || groups.back().first != amount) {
+            groups.push_back({amount, {}});
+        }
+        groups.back().second.push_back(stat);
     }
-    const std::string amount = change.substr(sign + 1);
-    return (change[sign] == '+' ? "raises " : "lowers ") + stat + " by " + amount;
+    std::vector<std::string> texts;
+    for (const auto& [amount, stats] : groups) {
+        std::string names = stats.size() == 5 ? "all stats" : "";
+        for (size_t i = 0; names != "all stats" && i < stats.size(); ++i) {
+            names += (i == 0 ? "" : i + 1 == stats.size() ? " and " : ", ") + stats[i];
+        }
+        texts.push_back((amount[0] == '+' ? "raises " : "lowers ") + names + " by " +
+                        amount.substr(1));
+    }
+    return texts;
 }
 
 // Who learns a move: its machines, then the creatures that learn it by level.
 struct TLearners {
-    std::set<std::string> Machines;  // "TM01 RBY", "TM35 GS"
+    std::map<std::string, std::string> Machines;  // "TM01" to "RBY", "GS" or "RBY GS"
     std::vector<std::string> Creatures;
 };
 
@@ -51,8 +83,8 @@ std::map<std::string, TLearners> Learners(const TSampleFacts& facts) {
     for (const TFactRow& row : facts.Machines) {
         const std::string& games = Cell(row, "games");
         if (games != "Y") {
-            learners[Cell(row, "move")].Machines.insert(Cell(row, "machine") +
-                                                        (games == "RB" ? " RBY" : " GS"));
+            std::string& machineGames = learners[Cell(row, "move")].Machines[Cell(row, "machine")];
+            machineGames += (machineGames.empty() ? "" : " ") + (games == "RB" ? "RBY" : games);
         }
     }
     std::map<int, std::string> names;
@@ -80,8 +112,8 @@ std::map<std::string, TLearners> Learners(const TSampleFacts& facts) {
 // creatures left out.
 std::string LearnText(const TLearners& learners, size_t room) {
     std::string text;
-    for (const std::string& machine : learners.Machines) {
-        text += (text.empty() ? "" : " / ") + machine;
+    for (const auto& [machine, games] : learners.Machines) {
+        text += (text.empty() ? "" : " / ") + machine + " " + games;
     }
     const std::vector<std::string>& creatures = learners.Creatures;
     if (creatures.empty()) {
@@ -98,6 +130,23 @@ std::string LearnText(const TLearners& learners, size_t room) {
         text = next;
     }
     return text;
+}
+
+// One data line: "name,type,PP,effect,learn", Windows-1252.
+std::string AttackLine(const TFactRow& move, const std::map<std::string, TLearners>& learners) {
+    const std::string& name = Cell(move, "name");
+    const std::string front = Utf8ToWin1252(name + "," + Cell(move, "type") + "," +
+                                            Cell(move, "pp") + "," + EffectText(move) + ",");
+    const auto found = learners.find(name);
+    const std::string learn =
+        found == learners.end()
+            ? ""
+            : LearnText(found->second, std::min(MaxLearnText, kMaxLine - front.size()));
+    const std::string line = front + Utf8ToWin1252(learn);
+    if (line.size() > kMaxLine || std::count(line.begin(), line.end(), ',') != 4) {
+        throw std::runtime_error("attack line out of format: " + line);
+    }
+    return line;
 }
 
 }  // namespace
@@ -124,8 +173,8 @@ std::string EffectText(const TFactRow& move) {
     if (Cell(move, "flinch") != "0") {
         parts.push_back(Cell(move, "flinch") + "% flinch");
     }
-    for (const std::string& change : SplitText(Cell(move, "stat_changes"), ' ')) {
-        parts.push_back(StatChangeText(change));
+    for (const std::string& change : StatChangeTexts(Cell(move, "stat_changes"))) {
+        parts.push_back(change);
     }
     const int drain = std::stoi(Cell(move, "drain"));
     if (drain > 0) {
@@ -159,26 +208,26 @@ std::string AttackTableText(const TSampleFacts& facts) {
     std::stable_sort(moves.begin(), moves.end(), [](const TFactRow* a, const TFactRow* b) {
         return Lower(Cell(*a, "name")) < Lower(Cell(*b, "name"));
     });
-    std::string sections[4];
+    std::array<std::vector<const TFactRow*>, 4> sections;
     for (const TFactRow* move : moves) {
-        const std::string& name = Cell(*move, "name");
-        const std::string front = Utf8ToWin1252(name + "," + Cell(*move, "type") + "," +
-                                                Cell(*move, "pp") + "," + EffectText(*move) + ",");
-        const auto found = learners.find(name);
-        const std::string learn =
-            found == learners.end() ? "" : LearnText(found->second, kMaxLine - front.size());
-        const std::string line = front + Utf8ToWin1252(learn);
-        if (line.size() > kMaxLine || std::count(line.begin(), line.end(), ',') != 4) {
-            throw std::runtime_error("attack line out of format: " + line);
-        }
-        sections[SectionOf(name)] += line + "\r\n";
+        sections[SectionOf(Cell(*move, "name"))].push_back(move);
     }
     std::string text;
-    for (const std::string& section : sections) {
+    for (size_t k = 0; k < sections.size(); ++k) {
+        std::vector<const TFactRow*>& section = sections[k];
+        const auto named = [](const char* name) {
+            return [name](const TFactRow* move) { return Cell(*move, "name") == name; };
+        };
+        std::stable_partition(section.begin(), section.end(), named(AttackSections[k].First));
+        std::stable_partition(section.begin(), section.end(),
+                              std::not_fn(named(AttackSections[k].Last)));
         if (section.empty()) {
             throw std::runtime_error("an attack section is empty");
         }
-        text += section + "/-\\\r\n";
+        for (const TFactRow* move : section) {
+            text += AttackLine(*move, learners) + "\r\n";
+        }
+        text += "/-\\\r\n";
     }
     return text;
 }

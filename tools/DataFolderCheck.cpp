@@ -98,6 +98,17 @@ std::string ReadAll(const std::filesystem::path& path) {
 
 }  // namespace
 
+std::vector<TPokemonRecord> DecodeRecords(const std::string& bytes) {
+    std::vector<TPokemonRecord> records;
+    for (size_t start = 0; start + TPokemonRecord::Size <= bytes.size();
+         start += TPokemonRecord::Size) {
+        TRecordBytes raw;
+        std::copy_n(bytes.begin() + static_cast<std::ptrdiff_t>(start), raw.size(), raw.begin());
+        records.push_back(DecodeRecord(raw));
+    }
+    return records;
+}
+
 std::vector<std::string> CheckDataFile(const std::string& bytes) {
     std::vector<std::string> problems;
     if (bytes.empty() || bytes.size() % TPokemonRecord::Size != 0) {
@@ -105,20 +116,16 @@ std::vector<std::string> CheckDataFile(const std::string& bytes) {
                            " bytes, not a whole number of records");
     }
     static const std::vector<TTextField> fields = TextFields();
-    std::vector<TPokemonRecord> records;
-    for (size_t start = 0; start + TPokemonRecord::Size <= bytes.size();
-         start += TPokemonRecord::Size) {
-        TRecordBytes raw;
-        std::copy_n(bytes.begin() + static_cast<std::ptrdiff_t>(start), raw.size(), raw.begin());
-        const std::string at = "record " + std::to_string(start / TPokemonRecord::Size + 1);
+    const std::vector<TPokemonRecord> records = DecodeRecords(bytes);
+    for (size_t k = 0; k < records.size(); ++k) {
+        const std::string at = "record " + std::to_string(k + 1);
         for (const TTextField& field : fields) {
-            if (raw[field.Offset] > field.Capacity) {
+            if (records[k].Raw[field.Offset] > field.Capacity) {
                 problems.push_back(at + ": length byte at offset " + std::to_string(field.Offset) +
                                    " beyond its field");
             }
         }
-        records.push_back(DecodeRecord(raw));
-        CheckRecord(records.back(), at, problems);
+        CheckRecord(records[k], at, problems);
     }
     std::set<uint16_t> numbers;
     std::set<std::string> names;
@@ -188,18 +195,22 @@ std::vector<std::string> CheckAttackTable(const std::string& text) {
     return problems;
 }
 
-std::vector<std::string> CheckDataFolder(const std::string& folder) {
+std::vector<std::string> CheckDataFolder(const std::string& folder, const TTextWidth& width) {
     namespace fs = std::filesystem;
     const fs::path root = folder;
     const std::string data = ReadAll(root / "Data.JLD");
-    std::vector<std::string> problems = CheckDataFile(data);
-    const std::vector<std::string> attacks = CheckAttackTable(ReadAll(root / "AttackData.Txt"));
-    problems.insert(problems.end(), attacks.begin(), attacks.end());
-    std::vector<fs::path> files = {"Eye.bmp", "Ball.bmp", "MAILTH~1.URL"};
-    for (size_t start = 0; start + TPokemonRecord::Size <= data.size();
-         start += TPokemonRecord::Size) {
-        const std::string number = PadNumber(static_cast<unsigned char>(data[start]) +
-                                             256u * static_cast<unsigned char>(data[start + 1]));
+    const std::string attackTable = ReadAll(root / "AttackData.Txt");
+    const std::vector<TPokemonRecord> records = DecodeRecords(data);
+    std::vector<std::string> problems;
+    for (const std::vector<std::string>& found :
+         {CheckDataFile(data), CheckAttackTable(attackTable), CheckGamesOfEachText(records),
+          CheckPeriodNames(records, attackTable), CheckMapPlaces(records),
+          CheckAttackPages(attackTable, width)}) {
+        problems.insert(problems.end(), found.begin(), found.end());
+    }
+    std::vector<fs::path> files = {"Eye.bmp", "Ball.bmp", "MAILTH~1.URL", LicenceNotice};
+    for (const TPokemonRecord& record : records) {
+        const std::string number = PadNumber(record.Number);
         files.push_back(fs::path("Images") / (number + ".JPG"));
         files.push_back(fs::path("Sounds") / (number + ".WAV"));
     }

@@ -3,6 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "ContentCheck.h"
+#include "PokemonRecord.h"
+
 // Checks of a data folder against what the program relies on. Each gives the problems it
 // found, one text each; none means the data is sound.
 
@@ -16,6 +19,10 @@ std::vector<std::string> CheckDataFile(const std::string& bytes);
 // no section longer than 254 lines.
 std::vector<std::string> CheckAttackTable(const std::string& text);
 
-// Both files above, and a picture and a cry for every record, the two marks and the mail
-// shortcut.
-std::vector<std::string> CheckDataFolder(const std::string& folder);
+// The whole records of a data file, in file order.
+std::vector<TPokemonRecord> DecodeRecords(const std::string& bytes);
+
+// Both files above and what they say (ContentCheck.h, the attack window's width measured
+// with the given text width), a picture and a cry for every record, the two marks, the mail
+// shortcut and the licence notice of the facts.
+std::vector<std::string> CheckDataFolder(const std::string& folder, const TTextWidth& width);

@@ -1,6 +1,7 @@
 #include "SampleFacts.h"
 
 #include <fstream>
+#include <sstream>
 #include <stdexcept>
 
 std::vector<std::string> SplitText(const std::string& text, char separator) {
@@ -23,6 +24,17 @@ TFactTable ReadFactTable(const std::string& path) {
     if (!in) {
         throw std::runtime_error("cannot read " + path);
     }
+    std::ostringstream text;
+    text << in.rdbuf();
+    try {
+        return ParseFactTable(text.str());
+    } catch (const std::runtime_error& e) {
+        throw std::runtime_error(path + ": " + e.what());
+    }
+}
+
+TFactTable ParseFactTable(const std::string& text) {
+    std::istringstream in(text);
     std::string line;
     std::getline(in, line);
     const std::vector<std::string> heading = SplitText(line, '\t');
@@ -30,7 +42,7 @@ TFactTable ReadFactTable(const std::string& path) {
     while (std::getline(in, line)) {
         const std::vector<std::string> cells = SplitText(line, '\t');
         if (cells.size() != heading.size()) {
-            throw std::runtime_error(path + ": wrong number of cells in \"" + line + "\"");
+            throw std::runtime_error("wrong number of cells in \"" + line + "\"");
         }
         TFactRow& row = table.emplace_back();
         for (size_t i = 0; i < cells.size(); ++i) {

@@ -1,20 +1,14 @@
 #include "SampleMedia.h"
 
 #include <QColor>
-#include <QFont>
 #include <QImage>
 #include <QPainter>
-#include <QString>
 
 #include <algorithm>
 #include <cmath>
 #include <fstream>
-#include <map>
 #include <numbers>
 #include <stdexcept>
-
-#include "RecordText.h"
-#include "Windows1252.h"
 
 namespace {
 
@@ -26,51 +20,6 @@ void PutU16(std::string& out, uint16_t value) {
 void PutU32(std::string& out, uint32_t value) {
     PutU16(out, static_cast<uint16_t>(value & 0xFFFF));
     PutU16(out, static_cast<uint16_t>(value >> 16));
-}
-
-QColor TypeColour(const std::string& type) {
-    static const std::map<std::string, QColor> colours = {
-        {"Bug", {168, 184, 32}},     {"Dragon", {112, 56, 248}},  {"Electric", {248, 208, 48}},
-        {"Evil", {112, 88, 72}},     {"Fighting", {192, 48, 40}}, {"Fire", {240, 128, 48}},
-        {"Flying", {168, 144, 240}}, {"Ghost", {112, 88, 152}},   {"Grass", {120, 200, 80}},
-        {"Ground", {224, 192, 104}}, {"Ice", {152, 216, 216}},    {"Normal", {168, 168, 120}},
-        {"Poison", {160, 64, 160}},  {"Psychic", {248, 88, 136}}, {"Rock", {184, 160, 56}},
-        {"Steel", {184, 184, 208}},  {"Water", {104, 144, 240}},
-    };
-    return colours.at(type);
-}
-
-// A little creature in the second type's colour (a darker shade of the first for a single
-// type). Its body width, ears, eyes and tail follow the number, so neighbours look apart.
-void DrawFigure(QPainter& painter, const TPokemonRecord& c) {
-    const QColor skin = c.Type2 == "None" ? TypeColour(c.Type1).darker(130) : TypeColour(c.Type2);
-    const int n = c.Number;
-    const int ear = 10 + n % 5 * 5;
-    const int body = 60 + n % 4 * 12;
-    painter.setPen(QPen(Qt::black, 3));
-    painter.setBrush(skin);
-    if (n % 3 != 2) {  // tail
-        painter.drawPolygon(
-            QPolygon({QPoint(100 + body / 2 - 8, 140), QPoint(160 + n % 2 * 10, 108 - n % 6 * 6),
-                      QPoint(100 + body / 2 - 4, 152)}));
-    }
-    if (n % 2 == 0) {  // pointed ears
-        painter.drawPolygon(QPolygon({QPoint(72, 82), QPoint(64, 72 - ear), QPoint(90, 70)}));
-        painter.drawPolygon(QPolygon({QPoint(128, 82), QPoint(136, 72 - ear), QPoint(110, 70)}));
-    } else {  // round ears
-        painter.drawEllipse(QRect(62, 70 - ear, 24, 24 + ear / 2));
-        painter.drawEllipse(QRect(114, 70 - ear, 24, 24 + ear / 2));
-    }
-    painter.drawEllipse(QRect(100 - body / 2, 105, body, 55));
-    painter.drawEllipse(QRect(65, 60, 70, 60));
-    const int gap = 6 + n % 3 * 4;
-    painter.setBrush(Qt::white);
-    painter.drawEllipse(QRect(100 - gap - 14, 78, 14, 16));
-    painter.drawEllipse(QRect(100 + gap, 78, 14, 16));
-    painter.setBrush(Qt::black);
-    painter.drawEllipse(QRect(100 - gap - 9, 84, 5, 6));
-    painter.drawEllipse(QRect(100 + gap + 5, 84, 5, 6));
-    painter.drawArc(QRect(90, 96, 20, 12), 200 * 16, 140 * 16);
 }
 
 // A 24-bit BMP of the image, bottom row first, each row padded to four bytes.
@@ -135,24 +84,6 @@ void WriteBytes(const std::string& path, const std::string& bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     if (!out) {
-        throw std::runtime_error("cannot write " + path);
-    }
-}
-
-void WritePicture(const std::string& path, const TPokemonRecord& c) {
-    QImage image(200, 200, QImage::Format_RGB32);
-    image.fill(TypeColour(c.Type1));
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    DrawFigure(painter, c);
-    painter.setPen(Qt::black);
-    painter.setFont(QFont("Liberation Sans", 16, QFont::Bold));
-    painter.drawText(QRect(0, 8, 200, 30), Qt::AlignCenter,
-                     QString::fromStdString("No. " + PadNumber(c.Number)));
-    painter.drawText(QRect(0, 164, 200, 30), Qt::AlignCenter,
-                     QString::fromStdString(Win1252ToUtf8(c.Name)));
-    painter.end();
-    if (!image.save(QString::fromStdString(path), "JPG", 90)) {
         throw std::runtime_error("cannot write " + path);
     }
 }

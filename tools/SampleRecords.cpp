@@ -100,19 +100,17 @@ std::string CreatureName(const TCreatureIndex& index, int number) {
 // ---------------------------------------------------------------------------------------
 // Descriptions
 
+const std::string kNotInThisGame(NotInThisGameText);
+
+// The descriptions are those of Red, Blue and Yellow: they name only the creatures, types
+// and items of those games.
 std::string TypePhrase(const TFactRow& creature) {
-    const std::string& second = Cell(creature, "type2");
-    return Cell(creature, "type1") + (second == "None" ? "" : "/" + second);
+    const std::string& second = Cell(creature, "type2_rby");
+    return Cell(creature, "type1_rby") + (second == "None" ? "" : "/" + second);
 }
 
 std::string HowText(const std::string& how) {
     static const std::map<std::string, std::string> texts = {
-        {"item:moon-stone", "with a Moon Stone"},
-        {"item:leaf-stone", "with a Leaf Stone"},
-        {"item:fire-stone", "with a Fire Stone"},
-        {"item:water-stone", "with a Water Stone"},
-        {"item:thunder-stone", "with a Thunder Stone"},
-        {"item:sun-stone", "with a Sun Stone"},
         {"trade", "when traded"},
         {"happiness:day", "when happy by day"},
         {"happiness:night", "when happy at night"},
@@ -120,6 +118,9 @@ std::string HowText(const std::string& how) {
     };
     if (how.starts_with("level:")) {
         return "at level " + how.substr(6);
+    }
+    if (how.starts_with("item:")) {
+        return "with a " + how.substr(5);
     }
     return texts.at(how);
 }
@@ -163,8 +164,20 @@ std::vector<int> EvolvesInto(const TCreatureIndex& index, int number) {
     return next;
 }
 
+// The creature a creature evolves from in the given games (Gold/Silver knows all of them,
+// Red/Blue/Yellow only the first 151); 0 for none.
+int EvolvesFrom(const TCreatureIndex& index, int number, bool goldSilver) {
+    const std::string& from = Cell(index.Creature(number), "evolves_from");
+    if (from.empty() || (!goldSilver && !IsFirstGeneration(Number(from)))) {
+        return 0;
+    }
+    return Number(from);
+}
+
+// How the creature evolves, as Red/Blue/Yellow know it.
 std::string EvolutionSentence(const TCreatureIndex& index, int number) {
-    const std::vector<int> next = EvolvesInto(index, number);
+    std::vector<int> next = EvolvesInto(index, number);
+    std::erase_if(next, [](int other) { return !IsFirstGeneration(other); });
     if (next.size() == 1) {
         return "It evolves into " + CreatureName(index, next[0]) + " " +
                HowText(Cell(index.Creature(next[0]), "evolution")) + ".";
@@ -179,8 +192,7 @@ std::string EvolutionSentence(const TCreatureIndex& index, int number) {
         }
         return "It can evolve into " + names + ".";
     }
-    return Cell(index.Creature(number), "evolves_from").empty() ? "It does not evolve."
-                                                                : "It is the final form.";
+    return EvolvesFrom(index, number, false) == 0 ? "It does not evolve." : "It is the final form.";
 }
 
 std::string BestRatingSentence(const TFactRow& creature) {
@@ -197,6 +209,9 @@ std::string BestRatingSentence(const TFactRow& creature) {
 }
 
 std::string DescriptionRB(const TCreatureIndex& index, int number) {
+    if (!IsFirstGeneration(number)) {
+        return kNotInThisGame + ".";
+    }
     const TFactRow& creature = index.Creature(number);
     return JoinSentences(
         {"The " + Cell(creature, "category") + ", of " + TypePhrase(creature) + " type.",
@@ -204,10 +219,12 @@ std::string DescriptionRB(const TCreatureIndex& index, int number) {
 }
 
 std::string DescriptionY(const TCreatureIndex& index, int number) {
+    if (!IsFirstGeneration(number)) {
+        return kNotInThisGame + ".";
+    }
     const TFactRow& creature = index.Creature(number);
-    const std::string& from = Cell(creature, "evolves_from");
-    const std::string origin =
-        from.empty() ? "" : "It comes from " + CreatureName(index, Number(from)) + ".";
+    const int from = EvolvesFrom(index, number, false);
+    const std::string origin = from == 0 ? "" : "It comes from " + CreatureName(index, from) + ".";
     return JoinSentences({CreatureName(index, number) + ", the " + Cell(creature, "category") + ".",
                           HabitatSentence(Cell(creature, "habitat")), origin,
                           BestRatingSentence(creature)});
@@ -231,15 +248,17 @@ std::string FixedPlaceLabel(const TFactRow& row) {
 // The places of one version, the likeliest first, then those with a fixed number of
 // creatures; as many as fit into the 90 characters of the field.
 TPlaceList PlacesIn(const TCreatureIndex& index, int number, const std::string& version) {
+    const bool goldSilver = version == "Gold" || version == "Silver";
+    if (!goldSilver && !IsFirstGeneration(number)) {
+        return {kNotInThisGame, 'N'};
+    }
     std::vector<const TFactRow*> rows = index.EncountersIn(number, version);
     if (rows.empty()) {
-        const std::string& from = Cell(index.Creature(number), "evolves_from");
-        if (!from.empty()) {
-            return {"Evolve " + CreatureName(index, Number(from)), 'N'};
+        const int from = EvolvesFrom(index, number, goldSilver);
+        if (from != 0) {
+            return {"Evolve " + CreatureName(index, from), 'N'};
         }
-        const bool otherGeneration =
-            !IsFirstGeneration(number) && version != "Gold" && version != "Silver";
-        return {otherGeneration ? "Not in this game" : "Trade from another game", 'N'};
+        return {"Trade from another game", 'N'};
     }
     const auto chance = [](const TFactRow* row) {
         const std::string& cell = Cell(*row, "chance");
@@ -544,12 +563,12 @@ char RarityCode(int bestChance) {
 std::string EvolutionCode(const std::string& how) {
     static const std::map<std::string, std::string> codes = {
         {"", "NA"},
-        {"item:moon-stone", "MS"},
-        {"item:leaf-stone", "LS"},
-        {"item:fire-stone", "FS"},
-        {"item:water-stone", "WS"},
-        {"item:thunder-stone", "TS"},
-        {"item:sun-stone", "SS"},
+        {"item:Moon Stone", "MS"},
+        {"item:Leaf Stone", "LS"},
+        {"item:Fire Stone", "FS"},
+        {"item:Water Stone", "WS"},
+        {"item:Thunderstone", "TS"},
+        {"item:Sun Stone", "SS"},
         {"trade", "TD"},
         {"happiness:day", "HD"},
         {"happiness:night", "HN"},

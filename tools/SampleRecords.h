@@ -32,7 +32,7 @@ int SpecialStat(const std::string& cell);
 char RarityCode(int bestChance);
 
 // The two-character evolution code of an "evolution" cell: "level:7" gives "07",
-// "item:moon-stone" "MS", "trade" "TD", "happiness:day" "HD"; an empty cell (the first of
+// "item:Moon Stone" "MS", "trade" "TD", "happiness:day" "HD"; an empty cell (the first of
 // a family) gives "NA".
 std::string EvolutionCode(const std::string& how);
 

@@ -4,8 +4,11 @@ sample-data/, from which the build writes the sample data folder.
 
     python3 tools/convert_creature_facts.py FACTS_FOLDER [OUTPUT_FOLDER]
 
-The output holds facts only (names, types, sizes, stats, learnsets, machines, encounters,
-evolutions, move values); every text the program shows is written later by the builder.
+The output holds facts only (names, types, sizes, stats, body shape and colour, learnsets,
+machines, encounters, evolutions, move values); every text the program shows is written later
+by the builder. Names are those the games of 1998-2000 print: the facts hold today's names,
+and sample-data/period_names.tsv lists each one that differs (ThunderShock, not Thunder
+Shock); every row of that table must be used.
 Each table is tab-separated UTF-8 with one heading line, sorted, so that a new run over the
 same facts gives the same bytes and a changed fact shows up as a small diff.
 """
@@ -21,6 +24,13 @@ GROUPS = {"1": "RB", "2": "Y", "3": "GS"}
 # The habitat ids of PokeAPI's pokemon_habitats table (not part of the facts folder).
 HABITATS = {"1": "cave", "2": "forest", "3": "grassland", "4": "mountain", "5": "rare",
             "6": "rough-terrain", "7": "sea", "8": "urban", "9": "waters-edge"}
+# The body shapes and colours of PokeAPI's pokemon_shapes and pokemon_colors tables (not part of
+# the facts folder).
+SHAPES = {"1": "ball", "2": "squiggle", "3": "fish", "4": "arms", "5": "blob", "6": "upright",
+          "7": "legs", "8": "quadruped", "9": "wings", "10": "tentacles", "11": "heads",
+          "12": "humanoid", "13": "bug-wings", "14": "armor"}
+COLOURS = {"1": "black", "2": "blue", "3": "brown", "4": "gray", "5": "green", "6": "pink",
+           "7": "purple", "8": "red", "9": "white", "10": "yellow"}
 # Methods whose encounter slots have a chance; all others give a fixed number of creatures.
 RANDOM_METHODS = {"walk", "old-rod", "good-rod", "super-rod", "surf", "rock-smash",
                   "headbutt-low", "headbutt-normal", "headbutt-high"}
@@ -42,6 +52,28 @@ def english(rows, key, value="name"):
     return {r[key]: r[value] for r in rows if r["local_language_id"] == ENGLISH}
 
 
+class PeriodNames:
+    """The names of the games of the time for those of today's names that differ, by kind
+    (creature, item, move, place), from a table with the columns kind, today and period."""
+
+    def __init__(self, path):
+        with open(path, newline="", encoding="utf-8") as f:
+            rows = list(csv.DictReader(f, delimiter="\t"))
+        self.names = {(r["kind"], r["today"]): r["period"] for r in rows}
+        self.used = set()
+
+    def __call__(self, kind, name):
+        if (kind, name) in self.names:
+            self.used.add((kind, name))
+            return self.names[(kind, name)]
+        return name
+
+    def check_all_used(self):
+        unused = sorted(set(self.names) - self.used)
+        if unused:
+            sys.exit("period names never used: %s" % unused)
+
+
 def place_name(name):
     """Routes with two-digit numbers ("Route 01"), sea routes as plain routes, and no region
     in front of a place ("Power Plant")."""
@@ -53,14 +85,18 @@ def place_name(name):
     return name
 
 
-def convert(facts, out):
-    species_names = english(read(facts, "pokemon_species_names.csv"), "pokemon_species_id")
+def convert(facts, out, period):
+    species_names = {k: period("creature", v) for k, v in
+                     english(read(facts, "pokemon_species_names.csv"),
+                             "pokemon_species_id").items()}
     genera = english(read(facts, "pokemon_species_names.csv"), "pokemon_species_id", "genus")
     type_names = english(read(facts, "type_names.csv"), "type_id")
     type_names["17"] = "Evil"  # dark
     type_names["10001"] = "???"  # Curse in Gold and Silver
-    move_names = english(read(facts, "move_names.csv"), "move_id")
-    item_names = {r["id"]: r["identifier"] for r in read(facts, "items.csv")}
+    move_names = {k: period("move", v)
+                  for k, v in english(read(facts, "move_names.csv"), "move_id").items()}
+    item_ids = {r["identifier"]: r["id"] for r in read(facts, "items.csv")}
+    item_names = english(read(facts, "item_names.csv"), "item_id")
     species = {r["id"]: r for r in read(facts, "pokemon_species.csv")}
     sizes = {r["id"]: r for r in read(facts, "pokemon.csv")}
 
@@ -74,7 +110,7 @@ def convert(facts, out):
     evolutions = {}  # to species -> (from species, how)
     for r in read(facts, "derived_evolutions_gen1_gen2.csv"):
         if r["trigger"] == "use-item":
-            how = "item:" + r["item"]
+            how = "item:" + period("item", item_names[item_ids[r["item"]]])
         elif r["trigger"] == "trade":
             how = "trade"
         elif r["minimum_happiness_in_source"]:
@@ -88,18 +124,21 @@ def convert(facts, out):
         s = species[number]
         generation = "1" if int(number) <= 151 else "2"
         t = types[(number, "2")]
+        old = types.get((number, "1"), {})
         st = stats[(number, generation)]
         special = st["9"] if generation == "1" else "%s/%s" % (st["4"], st["5"])
         before, how = evolutions.get(number, ("", ""))
         creatures.append([number, species_names[number], genera[number], t["1"],
-                          t.get("2", "None"), sizes[number]["height"], sizes[number]["weight"],
+                          t.get("2", "None"), old.get("1", ""),
+                          old.get("2", "None" if old else ""), sizes[number]["height"],
+                          sizes[number]["weight"],
                           st["1"], st["2"], st["3"], st["6"], special,
-                          HABITATS.get(s["habitat_id"], ""), s["evolution_chain_id"], before,
-                          how])
+                          HABITATS.get(s["habitat_id"], ""), SHAPES[s["shape_id"]],
+                          COLOURS[s["color_id"]], s["evolution_chain_id"], before, how])
     write(out, "creatures.tsv",
-          ["number", "name", "category", "type1", "type2", "height_dm", "weight_hg", "hp",
-           "attack", "defence", "speed", "special", "habitat", "family", "evolves_from",
-           "evolution"], creatures)
+          ["number", "name", "category", "type1", "type2", "type1_rby", "type2_rby",
+           "height_dm", "weight_hg", "hp", "attack", "defence", "speed", "special", "habitat",
+           "shape", "colour", "family", "evolves_from", "evolution"], creatures)
 
     machines = {}  # (group, move) -> machine text
     machine_rows = []
@@ -155,10 +194,10 @@ def convert(facts, out):
           ["name", "generation", "type", "type_rby", "pp", "power", "accuracy", "ailment",
            "chance", "flinch", "stat_changes", "drain", "healing", "hits"], moves)
 
-    write_encounters(facts, out)
+    write_encounters(facts, out, period)
 
 
-def write_encounters(facts, out):
+def write_encounters(facts, out, period):
     location_names = english(read(facts, "location_names.csv"), "location_id")
     area_location = {r["id"]: r["location_id"] for r in read(facts, "location_areas.csv")}
     methods = {r["id"]: r["identifier"] for r in read(facts, "encounter_methods.csv")}
@@ -176,7 +215,8 @@ def write_encounters(facts, out):
     for r in read(facts, "encounters.csv"):
         slot = slots[r["encounter_slot_id"]]
         method = methods[slot["encounter_method_id"]]
-        place = place_name(location_names[area_location[r["location_area_id"]]])
+        location = location_names[area_location[r["location_area_id"]]]
+        place = period("place", place_name(location))
         key = (r["pokemon_id"], r["version_id"], place, method)
         levels[key] += [int(r["min_level"]), int(r["max_level"])]
         if method in RANDOM_METHODS:
@@ -205,4 +245,6 @@ if __name__ == "__main__":
     here = os.path.dirname(os.path.abspath(__file__))
     output = sys.argv[2] if len(sys.argv) == 3 else os.path.join(here, "..", "sample-data")
     os.makedirs(output, exist_ok=True)
-    convert(sys.argv[1], output)
+    period_names = PeriodNames(os.path.join(here, "..", "sample-data", "period_names.tsv"))
+    convert(sys.argv[1], output, period_names)
+    period_names.check_all_used()

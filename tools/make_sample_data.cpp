@@ -3,7 +3,8 @@
 //   make_sample_data <sample-data folder> <output folder>
 //
 // The folder gets Data.JLD (one record per creature, in number order), AttackData.Txt, a
-// picture and a cry per creature, the two list marks and the mail shortcut. Every run over
+// picture and a cry per creature, the two list marks, the mail shortcut and the licence
+// notice of the facts. Every run over
 // the same tables writes the same bytes: no time stamps, no randomness.
 
 #include <QGuiApplication>
@@ -11,8 +12,10 @@
 #include <exception>
 #include <filesystem>
 #include <iostream>
+#include <map>
 
 #include "AttackTable.h"
+#include "CreaturePicture.h"
 #include "RecordText.h"
 #include "SampleMedia.h"
 #include "SampleRecords.h"
@@ -24,6 +27,10 @@ namespace fs = std::filesystem;
 void WriteSampleFolder(const std::string& sources, const fs::path& folder) {
     const TSampleFacts facts = ReadSampleFacts(sources);
     const std::vector<TPokemonRecord> records = BuildRecords(facts);
+    std::map<int, const TFactRow*> creatures;
+    for (const TFactRow& row : facts.Creatures) {
+        creatures[std::stoi(Cell(row, "number"))] = &row;
+    }
     fs::create_directories(folder / "Images");
     fs::create_directories(folder / "Sounds");
     std::string data;
@@ -31,7 +38,9 @@ void WriteSampleFolder(const std::string& sources, const fs::path& folder) {
         const TRecordBytes bytes = EncodeRecord(record);
         data.append(bytes.begin(), bytes.end());
         const std::string number = PadNumber(record.Number);
-        WritePicture((folder / "Images" / (number + ".JPG")).string(), record);
+        const TFactRow& creature = *creatures.at(record.Number);
+        WritePicture((folder / "Images" / (number + ".JPG")).string(), record,
+                     Cell(creature, "shape"), Cell(creature, "colour"));
         WriteCry((folder / "Sounds" / (number + ".WAV")).string(), record.Number);
     }
     WriteBytes((folder / "Data.JLD").string(), data);
@@ -40,6 +49,8 @@ void WriteSampleFolder(const std::string& sources, const fs::path& folder) {
     WriteBallMark((folder / "Ball.bmp").string());
     WriteBytes((folder / "MAILTH~1.URL").string(),
                "[InternetShortcut]\r\nURL=mailto:faunalog@example.org\r\n");
+    fs::copy_file(fs::path(sources) / LicenceNotice, folder / LicenceNotice,
+                  fs::copy_options::overwrite_existing);
 }
 
 }  // namespace

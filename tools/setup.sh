@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages needed to build, run and test the program; with --fuzz also
-# those the fuzz targets need.
+# those the fuzz targets need, with --package those that make and check the Debian package.
 # Packages that are already installed are skipped.
 set -euo pipefail
 
@@ -9,10 +9,15 @@ packages=(
   qt6-base-dev qt6-multimedia-dev qt6-svg-dev
   gstreamer1.0-plugins-good fonts-liberation
   xvfb xauth poppler-utils imagemagick time
+  desktop-file-utils appstream
 )
 # The fuzz targets (tools/fuzz.sh) need clang and its sanitizer and libFuzzer runtimes.
 if [ "${1:-}" = "--fuzz" ]; then
   packages+=(clang-14 libclang-rt-14-dev)
+fi
+# tools/package.sh: CPack's DEB generator needs dpkg-shlibdeps and file; lintian checks it.
+if [ "${1:-}" = "--package" ]; then
+  packages+=(dpkg-dev file lintian)
 fi
 
 missing=()

@@ -7,6 +7,7 @@
 #include <QUrl>
 #include <QWindow>
 
+#include "AboutPictures.h"
 #include "Faunalog_About.h"
 #include "Faunalog_Splash.h"
 #include "LinkLabel.h"
@@ -61,6 +62,13 @@ class LateWindowManager : public QObject {
 class AboutSplashTest : public QObject {
     Q_OBJECT
   private slots:
+    // The icon is drawn from the SVG file that is installed as the desktop's icon.
+    void theProgramIconIsDrawn() {
+        const QImage icon = ProgramIconPicture(64);
+        QCOMPARE(icon.pixelColor(45, 40), QColor(0xb3, 0x26, 0x1e));  // the paw print
+        QCOMPARE(icon.pixelColor(0, 0).alpha(), 0);
+    }
+
     void aboutBoxIsAFixedDialogWithoutCaptionButtons() {
         TAboutFaunalogBox box(QString{});
         QCOMPARE(box.windowTitle(), QStringLiteral("About The Pc Faunalog"));

@@ -1,7 +1,8 @@
 target_sources(core_tests PRIVATE
   ${CMAKE_CURRENT_SOURCE_DIR}/faults/DataFileFaultsTest.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/faults/DataFolderFilesFaultsTest.cpp
-  ${CMAKE_CURRENT_SOURCE_DIR}/faults/RecordFaultsTest.cpp)
+  ${CMAKE_CURRENT_SOURCE_DIR}/faults/RecordFaultsTest.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/faults/UserDataFolderFaultsTest.cpp)
 target_include_directories(core_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/faults)
 faunalog_window_test(data_file_window_faults_test
   ${CMAKE_CURRENT_SOURCE_DIR}/faults/DataFileWindowFaultsTest.cpp)
@@ -25,3 +26,5 @@ target_include_directories(save_file_faults_test PRIVATE ${CMAKE_CURRENT_SOURCE_
 faunalog_window_test(program_end_faults_test
   ${CMAKE_CURRENT_SOURCE_DIR}/faults/ProgramEndFaultsTest.cpp)
 target_include_directories(program_end_faults_test PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/update)
+faunalog_window_test(first_start_faults_test
+  ${CMAKE_CURRENT_SOURCE_DIR}/faults/FirstStartFaultsTest.cpp)

@@ -51,7 +51,9 @@ struct MapFixture {
         Folder.WriteRecords({Living(41, "Zubat", "Mount Moon", "Route 32"), everywhere,
                              Living(16, "Pidgey", "Route 02", "Route 102"),
                              Living(19, "Rattata", "Route 01"),
-                             Living(35, "Clefairy", "Inside mount moon")});
+                             Living(35, "Clefairy", "Inside mount moon"),
+                             Living(161, "Sentret", "", "New Bark Town"),
+                             Living(92, "Gastly", "Pok\xe9mon Tower")});
         SetDataLocation(Folder.Path());
         Faunalog = std::make_unique<TFaunalog>();
         Faunalog->FullListButton->setEnabled(true);  // its action belongs to the main window
@@ -145,6 +147,8 @@ class MapFormTest : public QObject {
         QTest::newRow("saffron") << TWorldMap::Old << QPoint(185, 92) << "Saffron City";
         QTest::newRow("cave on route 33") << TWorldMap::New << QPoint(161, 238) << "Lapras's Cave";
         QTest::newRow("yoshino") << TWorldMap::New << QPoint(190, 190) << "Yoshino City";
+        QTest::newRow("wakaba by its own name")
+            << TWorldMap::New << QPoint(272, 192) << "Wakaba Town";
         QTest::newRow("bare map") << TWorldMap::Old << QPoint(270, 230) << "";
     }
 
@@ -169,6 +173,10 @@ class MapFormTest : public QObject {
             << TWorldMap::Old << QPoint(62, 110) << QStringList{"016 - Pidgey"};
         QTest::newRow("route 32 on the new world")
             << TWorldMap::New << QPoint(160, 160) << QStringList{"041 - Zubat"};
+        QTest::newRow("wakaba under its other name")
+            << TWorldMap::New << QPoint(272, 192) << QStringList{"161 - Sentret"};
+        QTest::newRow("lavender by its tower")
+            << TWorldMap::Old << QPoint(243, 93) << QStringList{"092 - Gastly"};
     }
 
     void clickListsTheCreaturesLivingThere() {

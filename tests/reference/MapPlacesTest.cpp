@@ -41,6 +41,31 @@ TEST(SearchText, ShortensMountMoonAndRoutes) {
     EXPECT_EQ(SearchText("Viridian Forest"), "Viridian Forest");
 }
 
+const TMapPlace& Spot(std::string_view name) {
+    return *std::ranges::find(HotSpots, name, &TMapPlace::Name);
+}
+
+TEST(SearchTexts, AddTheOtherNamesAPlaceGoesBy) {
+    using Texts = std::vector<std::string>;
+    EXPECT_EQ(SearchTexts(Spot("TWakaba")), (Texts{"Wakaba Town", "New Bark Town"}));
+    EXPECT_EQ(SearchTexts(Spot("CVermillion")), (Texts{"Vermillion City", "Vermilion City"}));
+    EXPECT_EQ(SearchTexts(Spot("OEnjuTower")),
+              (Texts{"Enju City Tower", "Burned Tower", "Tin Tower"}));
+    EXPECT_EQ(SearchTexts(Spot("TLavender")), (Texts{"Lavender Town", "Pok\xe9mon Tower"}));
+    EXPECT_EQ(SearchTexts(Spot("OMtMoon")), (Texts{"Moon"}));
+    EXPECT_EQ(SearchTexts(Spot("R2")), (Texts{"02"}));
+}
+
+TEST(LivesAt, FindsAPlaceUnderAnyOfItsNames) {
+    TPokemonRecord record;
+    record.LocationGold = "Route 29, New Bark Town";
+    EXPECT_TRUE(LivesAt(record, Spot("TWakaba")));
+    EXPECT_TRUE(LivesAt(record, Spot("R29")));
+    EXPECT_FALSE(LivesAt(record, Spot("TPallet")));
+    record.LocationRed = "Pok\xe9mon Tower";
+    EXPECT_TRUE(LivesAt(record, Spot("TLavender")));
+}
+
 TEST(LivesAt, LooksAtEveryVersionsLocation) {
     TPokemonRecord record;
     EXPECT_FALSE(LivesAt(record, "Moon"));

@@ -1,7 +1,10 @@
 #include <QDialogButtonBox>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -94,7 +97,7 @@ class ReferenceFormsTest : public QObject {
     void attackWindowGrowsButNeverShrinks() {
         TestDataFolder folder;
         TAttInfoForm form(QString::fromStdString(folder.Path().string()));
-        const QString wide(120, 'W');
+        const QString wide(40, 'W');  // wider than the window, narrower than the screen
         folder.WriteFile("AttackData.Txt", "x\r\n/-\\\r\n" + wide.toStdString() + "\r\n/-\\\r\n");
         form.show();
         const TStringGrid* grid = form.Page2Grid;
@@ -109,6 +112,31 @@ class ReferenceFormsTest : public QObject {
         form.show();
         QCOMPARE(form.width(), sum);
         QCOMPARE(Rows(form.Page2Grid), QStringList({Headings, "||||", "||||"}));
+    }
+
+    // A page wider than the screen: the window fills the available width, centred, and the
+    // page scrolls; the columns keep their widths.
+    void attackWindowStaysWithinTheScreen() {
+        TestDataFolder folder;
+        const QString wide(200, 'W');
+        folder.WriteFile("AttackData.Txt",
+                         "Acid,Poison,30,x," + wide.toStdString() + "\r\n/-\\\r\n");
+        TAttInfoForm form(QString::fromStdString(folder.Path().string()));
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        const QRect frame = form.frameGeometry();
+        QVERIFY(TextWidth(form.Page1Grid, wide) + 20 > area.width());
+        QCOMPARE(form.Page1Grid->ColWidth(4), TextWidth(form.Page1Grid, wide) + 20);
+        QVERIFY2(area.contains(frame), qPrintable(QString("%1,%2 %3x%4")
+                                                      .arg(frame.x())
+                                                      .arg(frame.y())
+                                                      .arg(frame.width())
+                                                      .arg(frame.height())));
+        QCOMPARE(frame.width(), area.width());
+        QVERIFY(std::abs(frame.center().y() - area.center().y()) <= 1);
+        QVERIFY(form.Page1Grid->horizontalScrollBar()->isVisible());
+        QVERIFY(form.Page1Grid->horizontalScrollBar()->maximum() > 0);
     }
 
     void typeChartNamesTheTypesAlongBothSides() {

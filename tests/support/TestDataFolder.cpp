@@ -59,6 +59,15 @@ std::string TestDataFolder::ReadFile(const std::string& relative) const {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+std::vector<std::string> EntryNames(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::ranges::sort(names);
+    return names;
+}
+
 std::vector<size_t> ChangedBytes(const std::string& before, const std::string& after) {
     std::vector<size_t> changed;
     for (size_t i = 0; i < std::min(before.size(), after.size()); ++i) {

@@ -30,6 +30,9 @@ class TestDataFolder {
     std::filesystem::path Folder;
 };
 
+// The names of the entries of a folder, sorted.
+std::vector<std::string> EntryNames(const std::filesystem::path& folder);
+
 // The offsets at which two contents of equal length differ.
 std::vector<size_t> ChangedBytes(const std::string& before, const std::string& after);
 

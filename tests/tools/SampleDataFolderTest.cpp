@@ -2,11 +2,14 @@
 // creatures compared with the facts.
 
 #include <gtest/gtest.h>
+#include <QGuiApplication>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
 #include "DataFolderCheck.h"
+#include "GridTextWidth.h"
 #include "PokemonRecord.h"
 #include "SampleFacts.h"
 #include "Windows1252.h"
@@ -34,7 +37,12 @@ std::vector<TPokemonRecord> Records() {
 }  // namespace
 
 TEST(SampleDataFolder, IsSound) {
-    for (const std::string& problem : CheckDataFolder(kFolder)) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    int argc = 1;
+    char name[] = "sample_data_tests";
+    char* argv[] = {name};
+    const QGuiApplication app(argc, argv);  // for the fonts of the text widths
+    for (const std::string& problem : CheckDataFolder(kFolder, AttackGridTextWidth())) {
         ADD_FAILURE() << problem;
     }
 }
@@ -61,7 +69,7 @@ TEST(SampleDataFolder, CreaturesMatchTheFacts) {
     EXPECT_EQ(pikachu.Type2, "None");
     EXPECT_DOUBLE_EQ(pikachu.Weight, 13.2);
     EXPECT_EQ(pikachu.Height, "1'04\"");
-    EXPECT_EQ(pikachu.Attacks[0].Name, "Thunder Shock");
+    EXPECT_EQ(pikachu.Attacks[0].Name, "ThunderShock");
     EXPECT_EQ(pikachu.RarityYellow, '1');
     EXPECT_EQ(pikachu.LocationYellow, "Pallet Town (gift)");
     EXPECT_EQ(pikachu.Evolutions[0].Name, "Pichu");
@@ -84,22 +92,59 @@ TEST(SampleDataFolder, CreaturesMatchTheFacts) {
     EXPECT_EQ(umbreon.Evolutions[4].Name, "Umbreon");
     EXPECT_EQ(umbreon.Evolutions[4].Level, "HN");
 
+    const TPokemonRecord& magnemite = records[80];  // Steel only from Gold and Silver on
+    EXPECT_EQ(magnemite.Type2, "Steel");
+    EXPECT_TRUE(magnemite.DescriptionRB.starts_with("The Magnet Pok\xe9mon, of Electric type."))
+        << magnemite.DescriptionRB;
+    EXPECT_EQ(records[82].Name, "Farfetch'd");
+    EXPECT_EQ(records[125].LocationRed, "Trade from another game");  // Magmar, no Magby there
+
+    const TPokemonRecord& crobat = records[168];
+    for (const std::string* location :
+         {&crobat.LocationRed, &crobat.LocationBlue, &crobat.LocationYellow}) {
+        EXPECT_EQ(*location, "Not in this game");
+    }
+    EXPECT_EQ(crobat.RarityYellow, 'N');
+    EXPECT_EQ(crobat.LocationGold, "Evolve Golbat");
+    EXPECT_EQ(crobat.DescriptionRB, "Not in this game.");
+
     const TPokemonRecord& nidoranF = records[28];
     EXPECT_EQ(nidoranF.Name, "Nidoran F");
     EXPECT_EQ(records[29].Evolutions[0].Name, "Nidoran F");
 }
 
-TEST(SampleDataFolder, AttackSectionsStartWhereTheTabsSay) {
-    const std::vector<std::string> lines = SplitText(ReadAll(kFolder + "/AttackData.Txt"), '\n');
-    std::vector<std::string> firsts = {lines.front()};
-    for (size_t i = 1; i + 1 < lines.size(); ++i) {
-        if (lines[i - 1] == "/-\\\r") {
-            firsts.push_back(lines[i]);
+// Each section opens and closes with the moves its tab caption names; the moves outside
+// every caption's range stand inside the page of their first letter.
+TEST(SampleDataFolder, AttackSectionsAgreeWithTheTabCaptions) {
+    std::vector<std::vector<std::string>> sections(1);
+    for (const std::string& line : SplitText(ReadAll(kFolder + "/AttackData.Txt"), '\n')) {
+        if (line == "/-\\\r") {
+            sections.emplace_back();
+        } else if (!line.empty()) {
+            sections.back().push_back(line.substr(0, line.find(',')));
         }
     }
-    ASSERT_EQ(firsts.size(), 4u);
-    EXPECT_TRUE(firsts[0].starts_with("Absorb,Grass,20,")) << firsts[0];
-    EXPECT_TRUE(firsts[1].starts_with("Egg Bomb,Normal,10,")) << firsts[1];
-    EXPECT_TRUE(firsts[2].starts_with("Meditate,Psychic,40,")) << firsts[2];
-    EXPECT_TRUE(firsts[3].starts_with("Sleep Powder,Grass,15,")) << firsts[3];
+    ASSERT_EQ(sections.size(), 5u);  // four, and nothing after the last separator
+    EXPECT_TRUE(sections[4].empty());
+    const std::pair<const char*, const char*> ends[] = {{"Acid", "Earthquake"},
+                                                        {"Egg Bomb", "Low Kick"},
+                                                        {"Meditate", "Slash"},
+                                                        {"Sleep Powder", "Wrap"}};
+    for (size_t k = 0; k < 4; ++k) {
+        EXPECT_EQ(sections[k].front(), ends[k].first) << k;
+        EXPECT_EQ(sections[k].back(), ends[k].second) << k;
+    }
+    const auto in = [&](size_t k, const std::string& move) {
+        return std::ranges::find(sections[k], move) != sections[k].end();
+    };
+    EXPECT_TRUE(in(0, "Absorb"));
+    EXPECT_TRUE(in(2, "Mach Punch"));
+    EXPECT_TRUE(in(2, "Magnitude"));
+    EXPECT_TRUE(in(2, "Mean Look"));
+    EXPECT_TRUE(in(3, "Zap Cannon"));
+    size_t moves = 0;
+    for (const auto& section : sections) {
+        moves += section.size();
+    }
+    EXPECT_EQ(moves, 251u);
 }

@@ -45,12 +45,12 @@ TEST(SampleRules, EvolutionCodesHaveTwoCharacters) {
     const std::pair<const char*, const char*> cases[] = {{"", "NA"},
                                                          {"level:7", "07"},
                                                          {"level:16", "16"},
-                                                         {"item:moon-stone", "MS"},
-                                                         {"item:leaf-stone", "LS"},
-                                                         {"item:fire-stone", "FS"},
-                                                         {"item:water-stone", "WS"},
-                                                         {"item:thunder-stone", "TS"},
-                                                         {"item:sun-stone", "SS"},
+                                                         {"item:Moon Stone", "MS"},
+                                                         {"item:Leaf Stone", "LS"},
+                                                         {"item:Fire Stone", "FS"},
+                                                         {"item:Water Stone", "WS"},
+                                                         {"item:Thunderstone", "TS"},
+                                                         {"item:Sun Stone", "SS"},
                                                          {"trade", "TD"},
                                                          {"happiness:day", "HD"},
                                                          {"happiness:night", "HN"},
@@ -58,7 +58,8 @@ TEST(SampleRules, EvolutionCodesHaveTwoCharacters) {
     for (const auto& [how, code] : cases) {
         EXPECT_EQ(EvolutionCode(how), code) << how;
     }
-    EXPECT_THROW(EvolutionCode("item:oval-stone"), std::runtime_error);
+    EXPECT_THROW(EvolutionCode("item:Oval Stone"), std::runtime_error);
+    EXPECT_THROW(EvolutionCode("item:Thunder Stone"), std::runtime_error);
 }
 
 TEST(SampleRules, RecordNamesSpellGenderSignsAndFitTheField) {
@@ -95,4 +96,14 @@ TEST(SampleRules, EffectTextSummarisesAMoveWithoutCommas) {
     EXPECT_EQ(EffectText(growl),
               "no damage; 100% accurate; lowers attack by 1; raises special defence by 2; "
               "new in GS");
+
+    TFactRow growth = growl;
+    growth.insert_or_assign("stat_changes", "attack+1 special-attack+1");
+    EXPECT_EQ(EffectText(growth),
+              "no damage; 100% accurate; raises attack and special attack by 1; new in GS");
+    TFactRow ancientPower = growl;
+    ancientPower.insert_or_assign("stat_changes",
+                                  "attack+1 defense+1 special-attack+1 special-defense+1 speed+1");
+    EXPECT_EQ(EffectText(ancientPower),
+              "no damage; 100% accurate; raises all stats by 1; new in GS");
 }

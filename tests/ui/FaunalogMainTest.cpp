@@ -482,6 +482,9 @@ class FaunalogMainTest : public QObject {
         QVERIFY(!(cursor.blockFormat().alignment() & Qt::AlignHCenter));
         QVERIFY(window->CreditsRich->isReadOnly());
         QCOMPARE(window->CreditsRich->textCursor().position(), 0);
+        const QString data = window->CreditsRich->toPlainText().section("\nCreature Data\n", 1);
+        QVERIFY2(data.contains("PokeAPI") && data.contains("PokeAPI-License.txt"),
+                 qPrintable(data));
     }
 };
 
