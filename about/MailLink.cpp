@@ -15,6 +15,7 @@ void OpenMailLink(const QString& dataLocation) {
     constexpr size_t LargestShortcut = 64 * 1024;
     const std::optional<std::string> link = MailLinkFromShortcut(shortcut.Read(LargestShortcut));
     if (link) {
-        QDesktopServices::openUrl(QUrl(QString::fromStdString(*link)));
+        QDesktopServices::openUrl(
+            QUrl::fromEncoded(QByteArray::fromStdString(*link), QUrl::StrictMode));
     }
 }

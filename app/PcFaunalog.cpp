@@ -1,8 +1,13 @@
 #include "PcFaunalog.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QFont>
+#include <QSoundEffect>
+#include <QTextStream>
+#include <QTimer>
 
+#include "CommandLine.h"
 #include "Faunalog_About.h"
 #include "Faunalog_AttInfo.h"
 #include "Faunalog_Legend.h"
@@ -13,27 +18,26 @@
 #include "Faunalog_Splash.h"
 #include "Faunalog_TypesInfo.h"
 #include "Faunalog_VerCheck.h"
+#include "MessageBoxes.h"
 #include "PrintPdfCommand.h"
 #include "ProductInfo.h"
 #include "ScreenshotCommand.h"
 
-int RunPcFaunalog(int argc, char** argv) {
-    // The GStreamer back end plays cries; the FFmpeg one fails on machines without sound.
-    if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND")) {
-        qputenv("QT_MEDIA_BACKEND", "gstreamer");
-    }
-    QApplication application(argc, argv);
-    QApplication::setApplicationName(ApplicationTitle);
-    QGuiApplication::setDesktopFileName(QStringLiteral(PCFAUNALOG_APP_ID));
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+namespace {
 
-    TSplashScreen splash;
-    splash.ShowAtOnce();
-    TMyDataModule dataModule;
-    TFaunalog faunalog;
-    if (IsPrintPdfCommand(QApplication::arguments())) {
+using TAction = TCommandLine::TAction;
+
+// The rest of the start-up after the main window, then the printout, or the message loop.
+// A command without a window does nothing when start-up met an error it did not foresee.
+int RunAfterMainWindow(const TCommandLine& command, TSplashScreen& splash,
+                       TMyDataModule& dataModule, TFaunalog& faunalog) {
+    if (command.Action == TAction::PrintPdf) {
         splash.close();
-        return PrintPdfFromCommandLine(faunalog, QApplication::arguments());
+        if (UnforeseenErrorWritten()) {
+            return 1;
+        }
+        return PrintPdfFromCommandLine(faunalog, command.Number, command.File,
+                                       command.WithMachines);
     }
     TLegendForm legend;
     TAboutFaunalogBox aboutBox(faunalog.DataLocation);
@@ -50,9 +54,60 @@ int RunPcFaunalog(int argc, char** argv) {
                             .AttInfoForm = &attackInfo,
                             .TypeInfoForm = &typeInfo});
     splash.close();
-    if (IsScreenshotCommand(QApplication::arguments())) {
-        ScreenshotWhenPainted(faunalog, QApplication::arguments());
+    if (command.Action == TAction::Screenshot) {
+        if (UnforeseenErrorWritten()) {
+            return 1;
+        }
+        ScreenshotWhenPainted(faunalog, command.File);
     }
     faunalog.show();
     return QApplication::exec();
+}
+
+// The cry player opens its file on a loading thread of the sound library, which runs an event
+// loop of its own. Waiting until the file is open, or found unusable, keeps that loop from
+// starting after the application has gone.
+void FinishOpeningCry(const QSoundEffect& player) {
+    if (player.status() != QSoundEffect::Loading) {
+        return;
+    }
+    QEventLoop loop;
+    QObject::connect(&player, &QSoundEffect::statusChanged, &loop, &QEventLoop::quit);
+    QTimer::singleShot(5000, &loop, &QEventLoop::quit);  // should the player never answer
+    loop.exec();
+}
+
+}  // namespace
+
+int RunPcFaunalog(int argc, char** argv) {
+    // The GStreamer back end plays cries; the FFmpeg one fails on machines without sound.
+    if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND")) {
+        qputenv("QT_MEDIA_BACKEND", "gstreamer");
+    }
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(ApplicationTitle);
+    QApplication::setApplicationVersion(ProductVersion);
+    QGuiApplication::setDesktopFileName(QStringLiteral(PCFAUNALOG_APP_ID));
+    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+
+    const TCommandLine command = ReadCommandLine(QApplication::arguments());
+    if (command.Action == TAction::ShowHelp || command.Action == TAction::ShowVersion) {
+        QTextStream(stdout) << command.Text;
+        return 0;
+    }
+    if (command.Action == TAction::Refuse) {
+        QTextStream(stderr) << command.Text;
+        return 2;
+    }
+    if (command.Action != TAction::ShowWindow) {
+        WriteMessagesToErrorOutput();
+    }
+
+    TSplashScreen splash;
+    splash.ShowAtOnce();
+    TMyDataModule dataModule;
+    TFaunalog faunalog;
+    const int exitCode = RunAfterMainWindow(command, splash, dataModule, faunalog);
+    FinishOpeningCry(*faunalog.CryPlayer);
+    return exitCode == 0 && UnforeseenErrorWritten() ? 1 : exitCode;
 }

@@ -10,8 +10,6 @@
 
 namespace {
 
-const QString ScreenshotOption = QStringLiteral("--screenshot");
-
 void Finish(const QString& reason, int code) {
     if (!reason.isEmpty()) {
         QTextStream(stderr) << "pcfaunalog: " << reason << Qt::endl;
@@ -53,17 +51,6 @@ class TScreenshotTaker : public QObject {
 
 }  // namespace
 
-bool IsScreenshotCommand(const QStringList& arguments) {
-    return arguments.contains(ScreenshotOption);
-}
-
-void ScreenshotWhenPainted(QWidget& window, const QStringList& arguments) {
-    const qsizetype at = arguments.indexOf(ScreenshotOption);
-    if (at < 0 || at + 1 >= arguments.size()) {
-        QTimer::singleShot(0, &window, [] {
-            Finish(QStringLiteral("usage: pcfaunalog --screenshot FILE.png"), 2);
-        });
-        return;
-    }
-    new TScreenshotTaker(window, arguments[at + 1]);
+void ScreenshotWhenPainted(QWidget& window, const QString& file) {
+    new TScreenshotTaker(window, file);
 }

@@ -1,5 +1,5 @@
 // The data folder's mail shortcut: whatever it holds, the link it gives is one mail address
-// token taken from the file, never another kind of link.
+// token taken from the file, with at most a subject and a body, never another kind of link.
 #include <algorithm>
 
 #include "FuzzCheck.h"
@@ -19,6 +19,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             "a link is a mailto: link");
     Require(std::ranges::none_of(url, [](char c) { return static_cast<unsigned char>(c) <= ' '; }),
             "a mail link holds no blanks or control characters");
-    Require(content.find(url) != std::string_view::npos, "the link is taken from the file");
+    const std::string_view address = url.substr(0, url.find('?'));
+    Require(content.find(address) != std::string_view::npos, "the address is taken from the file");
+    std::string_view parameters = url.substr(address.size());
+    while (!parameters.empty()) {
+        parameters.remove_prefix(1);  // "?" or "&"
+        Require(parameters.starts_with("subject=") || parameters.starts_with("body="),
+                "a mail link carries no parameter but the subject and the body");
+        parameters.remove_prefix(std::min(parameters.find('&'), parameters.size()));
+    }
     return 0;
 }

@@ -20,14 +20,17 @@ void CheckVersionText(std::string_view text) {
                     "only version 3.0 is up to date");
             break;
         case TVersionVerdict::NewerRelease:
-            Require(ParseWholeNumber(lines[2]) == check.InstallerSize,
-                    "the installer size is line 3");
             break;
         case TVersionVerdict::Unreadable:
             Require(!check.Problem.empty(), "an unreadable text says why");
             break;
     }
-    const int maximum = ProgressMaximum(check.InstallerSize);
+    const TInstallerSize size = ReadInstallerSize(lines);
+    const std::optional<int32_t> line3 =
+        lines.size() < 3 ? std::nullopt : ParseWholeNumber(lines[2]);
+    Require(size.Problem.empty() == line3.has_value() && (!line3 || size.Bytes == *line3),
+            "the installer size is line 3, or unreadable with a reason");
+    const int maximum = ProgressMaximum(size.Bytes);
     Require(maximum >= 0, "the progress maximum is never negative");
     int64_t received = 0;
     std::memcpy(&received, text.data(), std::min(text.size(), sizeof received));

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTextStream>
 
 namespace {
 
@@ -42,11 +43,26 @@ ButtonLook LookOf(TMessageButton button) {
     return {QMessageBox::Ok, "OK"};
 }
 
+bool MessagesToErrorOutput = false;
+bool UnforeseenErrorSeen = false;
+
 }  // namespace
+
+void WriteMessagesToErrorOutput() {
+    MessagesToErrorOutput = true;
+}
+
+bool UnforeseenErrorWritten() {
+    return UnforeseenErrorSeen;
+}
 
 TMessageButton ShowMessage(QWidget* parent, TMessageKind kind, const QString& text,
                            std::initializer_list<TMessageButton> buttons) {
     const KindLook look = LookOf(kind);
+    if (MessagesToErrorOutput) {
+        QTextStream(stderr) << "pcfaunalog: " << look.Caption << ": " << text << Qt::endl;
+        return *buttons.begin();
+    }
     QMessageBox box(look.Icon, QString::fromLatin1(look.Caption), text, QMessageBox::NoButton,
                     parent);
     for (TMessageButton button : buttons) {
@@ -75,5 +91,8 @@ void ShowErrorBox(QWidget* parent, const QString& text) {
 }
 
 void ReportUnforeseenError(QWidget* parent, const std::exception& error) {
+    if (MessagesToErrorOutput) {
+        UnforeseenErrorSeen = true;
+    }
     ShowErrorBox(parent, QString::fromLocal8Bit(error.what()));
 }

@@ -24,6 +24,15 @@ TMessageButton ShowMessage(QWidget* parent, TMessageKind kind, const QString& te
 // The error box with one "OK" button.
 void ShowErrorBox(QWidget* parent, const QString& text);
 
+// For the commands that run without a window (a printout, a screenshot), where nobody can
+// answer a box: from now on every box writes its caption and text to the error output
+// instead, and gives back its first button at once, so the program goes on as after an
+// answer.
+void WriteMessagesToErrorOutput();
+// Whether an error the program did not foresee was written to the error output since then:
+// the command then ends with a failure.
+bool UnforeseenErrorWritten();
+
 // The program's report of an error it did not foresee: an error box with the error's
 // description. The program goes on.
 void ReportUnforeseenError(QWidget* parent, const std::exception& error);

@@ -1,8 +1,6 @@
 #include "Faunalog_Print.h"
 
 #include <QCheckBox>
-#include <QPageSetupDialog>
-#include <QPrintDialog>
 #include <QPushButton>
 #include <QScreen>
 #include <algorithm>
@@ -41,10 +39,11 @@ TPrintForm::TPrintForm(TFaunalog& faunalog, TMyDataModule& dataModule, QWidget* 
 
     TmHmCheck = new QCheckBox(QStringLiteral("Include Tm's && Hm's Sheet"), this);
     TmHmCheck->setObjectName(QStringLiteral("TmHmCheck"));
-    TmHmCheck->setGeometry(16, 16, 145, 17);
-    // The caption is never cut off: the check box grows to fit it, and the window with it.
-    TmHmCheck->resize(std::max(TmHmCheck->width(), TmHmCheck->sizeHint().width()), 17);
-    setFixedSize(std::max(width(), TmHmCheck->geometry().right() + 1 + 16), height());
+    // Our fonts may need more room for the caption than the designed 145 pixels: the check
+    // box widens, and moves left only where the window's edge would cut the caption off.
+    const int checkWidth = std::max(145, TmHmCheck->sizeHint().width());
+    const int checkLeft = 16 + checkWidth <= width() ? 16 : std::max(0, (width() - checkWidth) / 2);
+    TmHmCheck->setGeometry(checkLeft, 16, checkWidth, 17);
     PrintSetupButton =
         MakeButton(this, "PrintSetupButton", QStringLiteral("Printer Setup"), 40, 48, 97, 17);
     PrintData =
@@ -64,16 +63,12 @@ void TPrintForm::showEvent(QShowEvent* event) {
 }
 
 void TPrintForm::PrintSetupButtonClick() {
-    DataModule.PrinterSetup().exec();
+    DataModule.RunPrinterSetup();
 }
 
 void TPrintForm::PrintDataClick() {
     const bool withMachines = TmHmCheck->isChecked();
-    const int pages = withMachines ? 2 : 1;
-    QPrintDialog& dialog = DataModule.PrintDialog();
-    dialog.setMinMax(1, pages);
-    dialog.setFromTo(1, pages);
-    if (dialog.exec() != QDialog::Accepted) {
+    if (!DataModule.RunPrintDialog(withMachines ? 2 : 1)) {
         return;
     }
     if (Faunalog.PokemonList->selectedItems().isEmpty()) {

@@ -12,6 +12,9 @@
 void PrintShownCreature(const TFaunalog& window, QPrinter& printer, bool withMachines) {
     const TSheetData sheet = SheetFromWindow(window);
     const QImage& picture = window.PokemonImage->Picture();
+    // The sheets' gaps and margins are fixed counts of printer pixels, laid out for this
+    // resolution.
+    printer.setResolution(600);
 
     // The printer cannot take back a document once started, so the layout runs once without
     // drawing first: a position or count out of range ends the printout before anything is
@@ -25,8 +28,10 @@ void PrintShownCreature(const TFaunalog& window, QPrinter& printer, bool withMac
         throw std::runtime_error("The printer could not start the document");
     }
     TPrinterSurface surface(printer, picture, &painter);
+    // A printer that cannot make copies itself, such as a PDF file, gets each copy as pages.
+    const int copies = printer.supportsMultipleCopies() ? 1 : printer.copyCount();
     try {
-        PrintSheets(surface, sheet, withMachines);
+        PrintSheets(surface, sheet, withMachines, copies, printer.collateCopies());
     } catch (...) {
         printer.abort();
         throw;

@@ -3,7 +3,8 @@
 class QPrinter;
 class TFaunalog;
 
-// Prints what the main window shows as one document: the data sheet, then the machines sheet
-// when asked for. Throws on a layout error (before the document is started) and when the
-// printer cannot start the document.
+// Prints what the main window shows as one document at 600 dots per inch: the data sheet,
+// then the machines sheet when asked for, in as many copies as the printer is set to. Throws
+// on a layout error (before the document is started) and when the printer cannot start the
+// document.
 void PrintShownCreature(const TFaunalog& window, QPrinter& printer, bool withMachines);

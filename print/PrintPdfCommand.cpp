@@ -12,12 +12,9 @@
 
 namespace {
 
-const QString PrintPdfOption = QStringLiteral("--print-pdf");
-const QString MachinesOption = QStringLiteral("--machines");
-
-int Fail(const QString& reason, int code = 1) {
+int Fail(const QString& reason) {
     QTextStream(stderr) << "pcfaunalog: " << reason << Qt::endl;
-    return code;
+    return 1;
 }
 
 // The row of the list entry for that number, or -1.
@@ -36,19 +33,8 @@ int EntryRow(const TListBox& list, int32_t number) {
 
 }  // namespace
 
-bool IsPrintPdfCommand(const QStringList& arguments) {
-    return arguments.contains(PrintPdfOption);
-}
-
-int PrintPdfFromCommandLine(TFaunalog& faunalog, const QStringList& arguments) {
-    const qsizetype at = arguments.indexOf(PrintPdfOption);
-    if (at < 0 || at + 2 >= arguments.size()) {
-        return Fail(QStringLiteral("usage: pcfaunalog --print-pdf NUMBER FILE [--machines]"), 2);
-    }
-    const QString numberText = arguments[at + 1];
-    const QString file = arguments[at + 2];
-    const bool withMachines = arguments.contains(MachinesOption);
-
+int PrintPdfFromCommandLine(TFaunalog& faunalog, const QString& numberText, const QString& file,
+                            bool withMachines) {
     const auto number = ParseWholeNumber(numberText.toStdString());
     const int row = number ? EntryRow(*faunalog.PokemonList, *number) : -1;
     if (row < 0) {

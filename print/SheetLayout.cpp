@@ -218,10 +218,27 @@ void PrintMachineSheet(TPrintSurface& surface, const TSheetData& sheet) {
     page.Footer(sheet.CreditLine);
 }
 
-void PrintSheets(TPrintSurface& surface, const TSheetData& sheet, bool withMachines) {
-    PrintDataSheet(surface, sheet);
+void PrintSheets(TPrintSurface& surface, const TSheetData& sheet, bool withMachines, int copies,
+                 bool collate) {
+    using TSheet = void (*)(TPrintSurface&, const TSheetData&);
+    std::vector<TSheet> sheets = {PrintDataSheet};
     if (withMachines) {
-        surface.NewPage();
-        PrintMachineSheet(surface, sheet);
+        sheets.push_back(PrintMachineSheet);
+    }
+    std::vector<TSheet> pages;
+    if (collate) {
+        for (int copy = 0; copy < copies; ++copy) {
+            pages.insert(pages.end(), sheets.begin(), sheets.end());
+        }
+    } else {
+        for (TSheet one : sheets) {
+            pages.insert(pages.end(), size_t(std::max(copies, 0)), one);
+        }
+    }
+    for (size_t page = 0; page < pages.size(); ++page) {
+        if (page > 0) {
+            surface.NewPage();
+        }
+        pages[page](surface, sheet);
     }
 }

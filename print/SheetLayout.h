@@ -84,8 +84,11 @@ class TPageLayout {
 void PrintDataSheet(TPrintSurface& surface, const TSheetData& sheet);
 // Page 2: the machines sheet, with the TM and HM tables side by side.
 void PrintMachineSheet(TPrintSurface& surface, const TSheetData& sheet);
-// The data sheet, then on a new page the machines sheet when it is asked for.
-void PrintSheets(TPrintSurface& surface, const TSheetData& sheet, bool withMachines);
+// The data sheet, then on a new page the machines sheet when it is asked for; as many copies
+// as asked for, each on pages of its own. Collated copies follow each other whole; otherwise
+// every copy of the data sheet comes first, then every copy of the machines sheet.
+void PrintSheets(TPrintSurface& surface, const TSheetData& sheet, bool withMachines, int copies = 1,
+                 bool collate = true);
 
 // The job title that names the print in the queue.
 std::string JobTitle(const std::string& name);

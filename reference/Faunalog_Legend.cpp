@@ -32,13 +32,18 @@ QLabel* MakeLabel(QGroupBox* group, const char* name, const QString& caption, in
     return label;
 }
 
-// Widens the group where the font makes a label longer than the group leaves room for.
-void GrowToFit(QGroupBox* group) {
-    int right = group->width();
-    for (const QLabel* label : group->findChildren<QLabel*>()) {
-        right = std::max(right, label->geometry().right() + 9);
+// Where our fonts make a label longer than its group leaves room for, the group's labels
+// move left together to give it the room; the group keeps its designed size.
+void FitLabels(QGroupBox* group) {
+    const QList<QLabel*> labels = group->findChildren<QLabel*>();
+    int widest = 0;
+    for (const QLabel* label : labels) {
+        widest = std::max(widest, label->width());
     }
-    group->resize(right, group->height());
+    const int left = std::clamp(group->width() - 4 - widest, 4, 16);
+    for (QLabel* label : labels) {
+        label->move(left, label->y());
+    }
 }
 
 }  // namespace
@@ -71,10 +76,8 @@ TLegendForm::TLegendForm(QWidget* parent)
     NotAvailableLabel =
         MakeLabel(OtherLegBox, "NotAvailableLabel", QStringLiteral("NA = Not Available"), 120);
 
-    GrowToFit(StoneLegBox);
-    GrowToFit(OtherLegBox);
-    OtherLegBox->move(std::max(144, StoneLegBox->geometry().right() + 8), 8);
-    setFixedSize(std::max(292, OtherLegBox->geometry().right() + 4), 178);
+    FitLabels(StoneLegBox);
+    FitLabels(OtherLegBox);
 }
 
 int TLegendForm::ShowBeside(const QWidget& owner) {

@@ -81,6 +81,11 @@ TMapForm::TMapForm(TFaunalog& faunalog, QWidget* parent)
 void TMapForm::CreateControls() {
     ToolBar1 = new QToolBar(this);
     ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
+    // The button sits at the tool bar's left edge, centred in its height: no handle, frame or
+    // margin before it.
+    ToolBar1->setMovable(false);
+    ToolBar1->setStyleSheet(
+        QStringLiteral("QToolBar { border: none; padding: 0px; margin: 0px; }"));
     ChangeMapButton = new QPushButton(QStringLiteral("Chnage Map"));
     ChangeMapButton->setObjectName(QStringLiteral("ChangeMapButton"));
     const QFont buttonFont = PixelFont(QStringLiteral("Times New Roman"), 13, true);

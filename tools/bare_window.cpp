@@ -5,13 +5,14 @@
 #include <QApplication>
 #include <QWidget>
 
+#include "CommandLine.h"
 #include "ScreenshotCommand.h"
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QWidget window;
     window.setFixedSize(620, 430);
-    ScreenshotWhenPainted(window, QApplication::arguments());
+    ScreenshotWhenPainted(window, ReadCommandLine(QApplication::arguments()).File);
     window.show();
     return QApplication::exec();
 }

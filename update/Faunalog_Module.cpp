@@ -22,22 +22,21 @@ QPrinter& TMyDataModule::Printer() {
     return *ThePrinter;
 }
 
-QPrintDialog& TMyDataModule::PrintDialog() {
-    if (!ThePrintDialog) {
-        ThePrintDialog = std::make_unique<QPrintDialog>(&Printer());
-        ThePrintDialog->setObjectName(QStringLiteral("PrintDialog"));
-        // Both sheets are always printed: the dialog offers printer and copies, no page range.
-        ThePrintDialog->setOption(QAbstractPrintDialog::PrintPageRange, false);
-    }
-    return *ThePrintDialog;
+bool TMyDataModule::RunPrintDialog(int pages) {
+    QPrintDialog dialog(&Printer());
+    dialog.setObjectName(QStringLiteral("PrintDialog"));
+    dialog.setMinMax(1, pages);
+    dialog.setFromTo(1, pages);
+    // The whole job is always printed. Setting the pages above switches the dialog's page
+    // range on, so it is switched off after them.
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    return dialog.exec() == QDialog::Accepted;
 }
 
-QPageSetupDialog& TMyDataModule::PrinterSetup() {
-    if (!ThePrinterSetup) {
-        ThePrinterSetup = std::make_unique<QPageSetupDialog>(&Printer());
-        ThePrinterSetup->setObjectName(QStringLiteral("PrinterSetup"));
-    }
-    return *ThePrinterSetup;
+void TMyDataModule::RunPrinterSetup() {
+    QPageSetupDialog dialog(&Printer());
+    dialog.setObjectName(QStringLiteral("PrinterSetup"));
+    dialog.exec();
 }
 
 void TMyDataModule::MyDataModuleCreate() {

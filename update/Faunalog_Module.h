@@ -5,8 +5,6 @@
 #include <functional>
 #include <memory>
 
-class QPageSetupDialog;
-class QPrintDialog;
 class QPrinter;
 class QWidget;
 class THttpClient;
@@ -26,17 +24,20 @@ class TMyDataModule : public QObject {
     // Asks for the file that receives a downloaded installer; empty when cancelled.
     std::function<QString(QWidget* parent)> NewVerSave;
 
-    // The one printer of the run: what the printer setup chooses applies to later prints.
-    // The printer and its dialogs are made when first asked for: making them asks the
-    // printing system for its printers, which start-up does not need.
+    // The one printer of the run. Each dialog is made afresh from it whenever it is run, so
+    // that it starts from what the printer holds now: whatever the printer setup or the print
+    // dialog chose last (printer, paper, orientation, copies) applies to every later print.
+    // The printer is made when first asked for: making it asks the printing system for its
+    // printers, which start-up does not need.
     QPrinter& Printer();
-    QPrintDialog& PrintDialog();
-    QPageSetupDialog& PrinterSetup();
+    // The print dialog for a job of that many pages: it offers printer and copies, no page
+    // range. Gives whether the user accepted it.
+    bool RunPrintDialog(int pages);
+    // The printer setup dialog: paper and orientation.
+    void RunPrinterSetup();
 
   private:
     void MyDataModuleCreate();
 
-    std::unique_ptr<QPrinter> ThePrinter;  // declared first: the dialogs go before it
-    std::unique_ptr<QPrintDialog> ThePrintDialog;
-    std::unique_ptr<QPageSetupDialog> ThePrinterSetup;
+    std::unique_ptr<QPrinter> ThePrinter;
 };

@@ -5,6 +5,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <algorithm>
 
 #include "ControlPlacement.h"
 #include "Faunalog_Module.h"
@@ -24,6 +25,24 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, int
     QLabel* label = Place(new QLabel(caption, parent), name, left, top);
     label->adjustSize();
     return label;
+}
+
+// A status as the frame shows it: on one line when it fits the room; otherwise on two, broken
+// at the last blank that lets the first fit, the second shortened in the middle when it is
+// still too long (a text without such a blank: one line shortened in the middle).
+QString FitStatus(const QString& text, const QFontMetrics& metrics, int room) {
+    if (metrics.horizontalAdvance(text) <= room) {
+        return text;
+    }
+    qsizetype blank = text.lastIndexOf(QLatin1Char(' '));
+    while (blank > 0 && metrics.horizontalAdvance(text.left(blank)) > room) {
+        blank = text.lastIndexOf(QLatin1Char(' '), blank - 1);
+    }
+    if (blank <= 0) {
+        return metrics.elidedText(text, Qt::ElideMiddle, room);
+    }
+    return text.left(blank) + QLatin1Char('\n') +
+           metrics.elidedText(text.mid(blank + 1), Qt::ElideMiddle, room);
 }
 
 }  // namespace
@@ -49,6 +68,7 @@ void TVersionCheckForm::CreateControls() {
     ProPanel = Place(new QLabel(this), "ProPanel", 8, 16, 393, 41);
     ProPanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     ProPanel->setAlignment(Qt::AlignCenter);
+    ProPanel->setTextFormat(Qt::PlainText);  // the texts come from the server too
     ProcBevel = Place(new QFrame(ProPanel), "ProcBevel", 8, 8, 377, 25);
     ProcBevel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
 
@@ -121,7 +141,7 @@ void TVersionCheckForm::BeginCheckButClick() {
     if (ShowMessage(this, TMessageKind::Confirmation,
                     QStringLiteral("Are you connected to the Net ??"),
                     {TMessageButton::Yes, TMessageButton::No}) == TMessageButton::Yes) {
-        DataModule.CheckHttp->TimeOut = 0;
+        DataModule.CheckHttp->TimeOut = ReadUpdateTimeOut();
         DataModule.CheckHttp->InputFileMode = false;
         Fetch("/version.txt");
     }
@@ -129,7 +149,14 @@ void TVersionCheckForm::BeginCheckButClick() {
 }
 
 void TVersionCheckForm::Fetch(const char* path) {
-    const TUpdateUrl url = MakeUpdateUrl(ReadUpdateHost().toStdString(), path);
+    // The count shows what this transfer receives, also when it fails before a packet.
+    ShowBytesReceived(0);
+    const QString host = ReadUpdateHost();
+    if (host.isEmpty()) {
+        EndFailedCheck(NoUpdateHostText());
+        return;
+    }
+    const TUpdateUrl url = MakeUpdateUrl(host.toStdString(), path);
     if (url.Url.empty()) {
         EndFailedCheck(QString::fromStdString(url.Problem));
         return;
@@ -152,8 +179,18 @@ void TVersionCheckForm::EndFailedCheck(const QString& reason) {
     SetStatus(reason);
 }
 
+// The status line's tooltip keeps the whole text. The frame around the status suits one line
+// only: it would cross a second one, so it is left out then.
 void TVersionCheckForm::SetStatus(const QString& text) {
-    ProPanel->setText(text);
+    const QString shown = FitStatus(text, ProPanel->fontMetrics(), ProcBevel->width() - 8);
+    ProPanel->setText(shown);
+    ProPanel->setToolTip(text);
+    ProcBevel->setHidden(shown.contains(QLatin1Char('\n')));
+}
+
+void TVersionCheckForm::ShowBytesReceived(qint64 count) {
+    ByteRLabel->setText(BytesReceivedText + QString::number(count));
+    ByteRLabel->adjustSize();
 }
 
 void TVersionCheckForm::CheckHttpHostResolved() {
@@ -174,8 +211,7 @@ void TVersionCheckForm::CheckHttpStatus(const QString& text) {
 
 void TVersionCheckForm::CheckHttpPacketRecvd() {
     const qint64 received = DataModule.CheckHttp->BytesReceived();
-    ByteRLabel->setText(BytesReceivedText + QString::number(received));
-    ByteRLabel->adjustSize();
+    ShowBytesReceived(received);
     if (DataModule.Downloading) {
         FileProBar->setValue(ProgressPosition(received, FileProBar->maximum()));
     }
@@ -203,13 +239,13 @@ void TVersionCheckForm::CheckHttpSuccess() {
                         QStringLiteral("Your current Version is still up to date."));
             break;
         case TVersionVerdict::NewerRelease:
-            OfferDownload(check.InstallerSize);
+            OfferDownload(lines);
             break;
     }
     BeginCheckBut->setText(BeginCaption);
 }
 
-void TVersionCheckForm::OfferDownload(int32_t installerSize) {
+void TVersionCheckForm::OfferDownload(const std::vector<std::string>& versionLines) {
     const auto yesNo = {TMessageButton::Yes, TMessageButton::No};
     if (ShowMessage(this, TMessageKind::Information,
                     QStringLiteral("A newer verison of The Pc Faunalog Has been Released, Do "
@@ -223,10 +259,17 @@ void TVersionCheckForm::OfferDownload(int32_t installerSize) {
     if (fileName.isEmpty()) {
         return;
     }
+    const TInstallerSize size = ReadInstallerSize(versionLines);
+    if (!size.Problem.empty()) {
+        EndFailedCheck(QString::fromStdString(size.Problem));
+        return;
+    }
     THttpClient* client = DataModule.CheckHttp;
     client->InputFileMode = true;
     client->Body = fileName + QStringLiteral(".Exe");
-    FileProBar->setMaximum(ProgressMaximum(installerSize));
+    // The bar counts whole kilobytes. A range of 0 to 0 would make it a busy bar, so an
+    // installer of less than a kilobyte gets a range of 0 to 1.
+    FileProBar->setMaximum(std::max(1, ProgressMaximum(size.Bytes)));
     DataModule.Downloading = true;
     Fetch("/install.exe");
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QWidget>
+#include <string>
+#include <vector>
 
 class QFrame;
 class QLabel;
@@ -45,11 +47,12 @@ class TVersionCheckForm : public QWidget {
     void CheckHttpPacketRecvd();
     void CheckHttpSuccess();
 
-    void OfferDownload(int32_t installerSize);
+    void OfferDownload(const std::vector<std::string>& versionLines);
     // Fetches a file of the update server; a transfer that fails ends the check.
     void Fetch(const char* path);
     void EndFailedCheck(const QString& reason);
     void SetStatus(const QString& text);
+    void ShowBytesReceived(qint64 count);
 
     TMyDataModule& DataModule;
     bool Centred = false;

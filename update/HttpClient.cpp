@@ -5,6 +5,7 @@
 #include <QHostInfo>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QTimer>
 
 #include "CheckedSaveFile.h"
 #include "RecordTextQt.h"
@@ -13,6 +14,17 @@
 namespace {
 
 const QString AbortedText = QStringLiteral("Transfer aborted");
+
+int StatusCode(const QNetworkReply* reply) {
+    return reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+}
+
+// The reply's status code and reason, such as "404 Not Found".
+QString StatusLine(const QNetworkReply* reply) {
+    return QStringLiteral("%1 %2")
+        .arg(StatusCode(reply))
+        .arg(reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString());
+}
 
 bool IsAllowedAddress(const QUrl& url) {
     const QString scheme = url.scheme().toLower();
@@ -24,8 +36,9 @@ bool IsAllowedAddress(const QUrl& url) {
 }  // namespace
 
 THttpClient::THttpClient(QObject* parent)
-    : QObject(parent), Network(new QNetworkAccessManager(this)) {
+    : QObject(parent), Network(new QNetworkAccessManager(this)), ProgressTimer(new QTimer(this)) {
     setObjectName(QStringLiteral("CheckHttp"));
+    connect(ProgressTimer, &QTimer::timeout, this, [this] { CheckProgress(); });
 }
 
 THttpClient::~THttpClient() {
@@ -55,6 +68,10 @@ bool THttpClient::Get(const QUrl& url) {
     }
     QEventLoop loop;
     Loop = &loop;
+    ReceivedAtLastCheck = 0;
+    if (TimeOut > 0) {
+        ProgressTimer->start(TimeOut);
+    }
     LookUpHost(url);
     if (Loop) {
         loop.exec();
@@ -92,9 +109,9 @@ void THttpClient::StartRequest(const QUrl& url) {
     QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                          QNetworkRequest::UserVerifiedRedirectPolicy);
-    request.setTransferTimeout(TimeOut);
     emit Status(QStringLiteral("Connecting to ") + url.authority());
     Reply = Network->get(request);
+    Reply->setReadBufferSize(ReadBufferSize);
     connect(Reply, &QNetworkReply::encrypted, this,
             [this] { emit Status(QStringLiteral("Secure connection established")); });
     connect(Reply, &QNetworkReply::requestSent, this, [this] {
@@ -104,10 +121,10 @@ void THttpClient::StartRequest(const QUrl& url) {
         }
     });
     connect(Reply, &QNetworkReply::metaDataChanged, this, [this] {
-        emit Status(
-            QStringLiteral("Reply: %1 %2")
-                .arg(Reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt())
-                .arg(Reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString()));
+        emit Status(QStringLiteral("Reply: ") + StatusLine(Reply));
+        if (StatusCode(Reply) >= 400) {
+            RefuseErrorReply();
+        }
     });
     connect(Reply, &QNetworkReply::redirected, this,
             [this](const QUrl& target) { CheckRedirect(target); });
@@ -120,11 +137,11 @@ void THttpClient::StartRequest(const QUrl& url) {
 }
 
 void THttpClient::ReadPacket() {
-    const QByteArray data = Reply->readAll();
-    const int status = Reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (status < 200 || status > 299) {
-        return;  // the body of an error reply is not kept
+    if (StatusCode(Reply) < 200 || StatusCode(Reply) > 299) {
+        RefuseErrorReply();
+        return;
     }
+    const QByteArray data = Reply->readAll();
     if (File) {
         if (!File->Write(data)) {
             FailToWrite();
@@ -148,6 +165,22 @@ void THttpClient::CheckRedirect(const QUrl& target) {
     }
     emit Status(QStringLiteral("Redirected to ") + target.toDisplayString());
     emit Reply->redirectAllowed();
+}
+
+// The body of an error reply is neither kept nor waited for.
+void THttpClient::RefuseErrorReply() {
+    Fail(QStringLiteral("The update server answered ") + StatusLine(Reply));
+}
+
+// Gives the transfer up when less than LeastProgress bytes arrived since the last check.
+void THttpClient::CheckProgress() {
+    if (Received - ReceivedAtLastCheck < LeastProgress) {
+        Fail(QStringLiteral("Timed out: the update server sent less than %1 KB in %2 seconds")
+                 .arg(LeastProgress / 1024)
+                 .arg(TimeOut / 1000.0));
+        return;
+    }
+    ReceivedAtLastCheck = Received;
 }
 
 void THttpClient::Abort() {
@@ -179,6 +212,7 @@ void THttpClient::FailToWrite() {
 // Settles the ended transfer: keeps its body or throws it away, and raises the closing
 // events. Gives whether it succeeded.
 bool THttpClient::FinishTransfer() {
+    ProgressTimer->stop();
     if (Reply) {
         if (Error.isEmpty() && Reply->error() != QNetworkReply::NoError) {
             Error = Reply->errorString();

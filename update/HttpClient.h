@@ -9,6 +9,7 @@
 class QEventLoop;
 class QNetworkAccessManager;
 class QNetworkReply;
+class QTimer;
 class TCheckedSaveFile;
 
 // A small HTTP client over QNetworkAccessManager. Get performs a whole transfer and returns
@@ -26,7 +27,10 @@ class THttpClient : public QObject {
     // aborted one leaves it as it was. A link, pipe or folder of that name is never written.
     bool InputFileMode = false;
     QString Body;
-    int TimeOut = 0;  // milliseconds without data after which a transfer fails; 0: none
+    // The time-out in milliseconds: from its start, a transfer is checked at every such
+    // interval and fails when less than LeastProgress bytes of the body arrived in the last
+    // one, be the server silent or sending a byte now and then. 0: it may take any time.
+    int TimeOut = 0;
 
     // Fetches the address. True when the transfer succeeded; Success has then been raised
     // (and whatever it started has ended). Otherwise ErrorText tells why.
@@ -41,6 +45,11 @@ class THttpClient : public QObject {
 
     // The largest text accepted in text mode.
     static constexpr qint64 LargestText = 64 * 1024;
+    // The most body bytes a reply holds before they are read (the network layer reads ahead
+    // into a socket buffer of its own, as large): the server is read no faster than the body
+    // is taken, written to its file or to the text.
+    static constexpr qint64 ReadBufferSize = 64 * 1024;
+    static constexpr qint64 LeastProgress = 1024;  // one kilobyte
 
   signals:
     void HostResolved();
@@ -55,11 +64,15 @@ class THttpClient : public QObject {
     void StartRequest(const QUrl& url);
     void ReadPacket();
     void CheckRedirect(const QUrl& target);
+    void RefuseErrorReply();
+    void CheckProgress();
     void Fail(const QString& text);
     void FailToWrite();
     bool FinishTransfer();
 
     QNetworkAccessManager* Network;
+    QTimer* ProgressTimer;
+    qint64 ReceivedAtLastCheck = 0;
     QEventLoop* Loop = nullptr;
     QNetworkReply* Reply = nullptr;
     std::unique_ptr<TCheckedSaveFile> File;

@@ -22,38 +22,39 @@ std::vector<std::string> SplitVersionLines(std::string_view text) {
 
 namespace {
 
-TVersionCheck Unreadable(std::string problem) {
-    return {TVersionVerdict::Unreadable, 0, std::move(problem)};
-}
-
-TVersionCheck NotANumber(int line) {
-    return Unreadable("Line " + std::to_string(line) + " of the version text is not a number");
+std::string NotANumber(int line) {
+    return "Line " + std::to_string(line) + " of the version text is not a number";
 }
 
 }  // namespace
 
 TVersionCheck EvaluateVersionText(const std::vector<std::string>& lines) {
     if (lines.size() < 3) {
-        return Unreadable("The version text has fewer than three lines");
+        return {TVersionVerdict::Unreadable, "The version text has fewer than three lines"};
     }
     const std::optional<int32_t> major = ParseWholeNumber(lines[0]);
     if (!major) {
-        return NotANumber(1);
+        return {TVersionVerdict::Unreadable, NotANumber(1)};
     }
     if (*major == 3) {
         const std::optional<int32_t> minor = ParseWholeNumber(lines[1]);
         if (!minor) {
-            return NotANumber(2);
+            return {TVersionVerdict::Unreadable, NotANumber(2)};
         }
         if (*minor == 0) {
-            return {TVersionVerdict::UpToDate, 0, {}};
+            return {TVersionVerdict::UpToDate, {}};
         }
     }
-    const std::optional<int32_t> size = ParseWholeNumber(lines[2]);
+    return {TVersionVerdict::NewerRelease, {}};
+}
+
+TInstallerSize ReadInstallerSize(const std::vector<std::string>& lines) {
+    const std::optional<int32_t> size =
+        lines.size() < 3 ? std::nullopt : ParseWholeNumber(lines[2]);
     if (!size) {
-        return NotANumber(3);
+        return {0, NotANumber(3)};
     }
-    return {TVersionVerdict::NewerRelease, *size, {}};
+    return {*size, {}};
 }
 
 int ProgressMaximum(int32_t installerSize) {

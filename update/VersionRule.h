@@ -16,15 +16,22 @@ enum class TVersionVerdict { UpToDate, NewerRelease, Unreadable };
 
 struct TVersionCheck {
     TVersionVerdict Verdict = TVersionVerdict::Unreadable;
-    int32_t InstallerSize = 0;  // line 3, read only for a newer release
-    std::string Problem;        // why an unreadable text could not be read
+    std::string Problem;  // why an unreadable text could not be read
 };
 
 // Up to date exactly when line 1 reads 3 and line 2 reads 0; line 2 is read only when line 1
-// is 3. Every other pair, a lower one too, is a newer release, whose installer size is then
-// read from line 3. A text with fewer than three lines, or a line that is not a whole number
-// where it is read, is unreadable.
+// is 3. Every other pair, a lower one too, is a newer release. A text with fewer than three
+// lines, or a line that is not a whole number where it is read, is unreadable. Line 3 is not
+// read here: only a download needs it.
 TVersionCheck EvaluateVersionText(const std::vector<std::string>& lines);
+
+struct TInstallerSize {
+    int32_t Bytes = 0;
+    std::string Problem;  // why line 3 could not be read; empty when it could
+};
+
+// Line 3, the size of the installer in bytes, read as a whole number when a download starts.
+TInstallerSize ReadInstallerSize(const std::vector<std::string>& lines);
 
 // The progress bar counts whole kilobytes: its maximum is the installer size div 1024 (never
 // below 0), and its position the bytes received so far div 1024, kept within 0 to maximum.

@@ -1,10 +1,10 @@
 #include <QBuffer>
 #include <QImage>
-#include <QProcess>
 #include <QTest>
 #include <filesystem>
 
 #include "ConfigRecord.h"
+#include "ProgramRun.h"
 #include "TestDataFolder.h"
 
 namespace {
@@ -47,14 +47,12 @@ class ScreenshotCommandTest : public QObject {
         const auto bytes = EncodeConfig(settings);
         Settings.assign(bytes.begin(), bytes.end());
         Data.WriteFile("Config.JLC", Settings);
-        ConfigHome.WriteFile("Pc_Faunalog.conf",
-                             "[General]\nLocation=" + Data.Path().string() + "\n");
     }
 
     void writesThePicture() {
         const QString file = QString::fromStdString((Output.Path() / "shot.png").string());
-        RunProgram({"--screenshot", file});
-        QCOMPARE(Program.exitCode(), 0);
+        QVERIFY(Program.Run({"--screenshot", file}));
+        QCOMPARE(Program.ExitCode, 0);
 
         const QImage shot(file);
         QCOMPARE(shot.size(), QSize(620, 430));
@@ -74,35 +72,23 @@ class ScreenshotCommandTest : public QObject {
             << QStringList{"--screenshot", "/nonexistent-folder/shot.png"} << 1
             << "could not write \"/nonexistent-folder/shot.png\"";
         QTest::newRow("no file") << QStringList{"--screenshot"} << 2
-                                 << "usage: pcfaunalog --screenshot FILE.png";
+                                 << "Missing value after '--screenshot'.";
     }
 
     void reportsFailures() {
         QFETCH(QStringList, arguments);
         QFETCH(int, exitCode);
         QFETCH(QString, message);
-        RunProgram(arguments);
-        QCOMPARE(Program.exitCode(), exitCode);
-        QVERIFY2(QString::fromUtf8(Program.readAllStandardError()).contains(message),
-                 qPrintable(message));
+        QVERIFY(Program.Run(arguments));
+        QCOMPARE(Program.ExitCode, exitCode);
+        QVERIFY2(Program.Errors.contains(message), qPrintable(message));
     }
 
   private:
-    void RunProgram(const QStringList& arguments) {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("XDG_CONFIG_HOME", QString::fromStdString(ConfigHome.Path().string()));
-        environment.insert("QT_QPA_PLATFORM", "offscreen");
-        Program.setProcessEnvironment(environment);
-        Program.start(PCFAUNALOG_PROGRAM, arguments);
-        QVERIFY(Program.waitForFinished(120000));
-        QCOMPARE(Program.exitStatus(), QProcess::NormalExit);
-    }
-
     TestDataFolder Data;
     std::string Settings;  // the bytes of Config.JLC
-    TestDataFolder ConfigHome;
     TestDataFolder Output;
-    QProcess Program;
+    ProgramRun Program{Data.Path()};
 };
 
 QTEST_MAIN(ScreenshotCommandTest)

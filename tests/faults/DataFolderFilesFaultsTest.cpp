@@ -64,12 +64,12 @@ TEST(DataFolderFiles, OnlyARegularFileOrNothingMayBeReplaced) {
 // not read further.
 TEST(DataFolderFiles, CriesAreCheckedBeforeTheyAreRead) {
     TestDataFolder folder;
-    folder.WriteFile("whole.WAV", WaveFileBytes(100));
-    folder.WriteFile("cut.WAV", WaveFileBytes(100).substr(0, 60));
+    folder.WriteFile("whole.WAV", WaveBytes(100));
+    folder.WriteFile("cut.WAV", WaveBytes(100).substr(0, 60));
     folder.WriteFile("not a wave.WAV", "ID3" + std::string(200, '\0'));
-    folder.WriteFile("huge.WAV", WaveFileBytes(100));
+    folder.WriteFile("huge.WAV", WaveBytes(100));
     fs::resize_file(folder.Path() / "huge.WAV", 2'500'000'000);
-    folder.WriteFile("largest.WAV", WaveFileBytes(uint32_t(LargestCry) - 44));
+    folder.WriteFile("largest.WAV", WaveBytes(uint32_t(LargestCry) - 44));
     folder.WriteFile("folder.WAV/inside", "kept");
     PipeInPlace pipe(folder.Path() / "pipe.WAV");
     const struct {

@@ -48,7 +48,7 @@ void WriteDataFolder(const TestDataFolder& folder, const std::string& pipe) {
         {"AttackData.Txt", "Acid,Poison,30\r\n/-\\\r\n"},
         {"MAILTH~1.URL", "[InternetShortcut]\r\nURL=mailto:kestrel@example.org\r\n"},
         {"Images/025.JPG", Encoded(QImage(120, 90, QImage::Format_RGB32), "JPG")},
-        {"Sounds/025.WAV", WaveFileBytes(800)},
+        {"Sounds/025.WAV", WaveBytes(800)},
     };
     if (pipe != "Data.JLD") {
         folder.WriteRecords({pikachu, mewtwo});

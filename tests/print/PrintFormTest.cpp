@@ -1,4 +1,5 @@
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QImage>
 #include <QLineEdit>
@@ -7,18 +8,23 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSettings>
+#include <QSpinBox>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
 #include <filesystem>
+#include <functional>
 #include <memory>
 
+#include "CommandLine.h"
 #include "Faunalog_Main.h"
 #include "Faunalog_Module.h"
 #include "Faunalog_Print.h"
 #include "ListBox.h"
 #include "ModalBoxWatcher.h"
+#include "PdfPages.h"
 #include "PrintPdfCommand.h"
 #include "SheetFromWindow.h"
 #include "TestDataFolder.h"
@@ -53,17 +59,9 @@ TPokemonRecord FullCreature() {
     return r;
 }
 
-QString PdfText(const QString& file) {
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"), {file, QStringLiteral("-")});
-    if (!process.waitForFinished()) {
-        return {};
-    }
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
 // Answers the print dialog while it lives: notes its page range and accepts or cancels it.
-// Accepting it chooses printing to the given PDF file, as a user would in the dialog.
+// Accepting it chooses printing to the given PDF file, as a user would in the dialog, after
+// any other choice the test makes in it.
 class PrintDialogAnswer : public QObject {
   public:
     explicit PrintDialogAnswer(bool accept, const QString& pdf = {}) : Accept(accept), Pdf(pdf) {
@@ -71,8 +69,10 @@ class PrintDialogAnswer : public QObject {
         Poll.start(5);
     }
 
+    std::function<void(QPrintDialog&)> Choose;
     int Shown = 0;
     QList<int> Range;  // from, to, minimum, maximum
+    bool PageRangeOffered = false;
 
   private:
     void AnswerOpenDialog() {
@@ -82,20 +82,85 @@ class PrintDialogAnswer : public QObject {
         }
         ++Shown;
         Range = {dialog->fromPage(), dialog->toPage(), dialog->minPage(), dialog->maxPage()};
-        if (Accept) {
-            auto* file = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
-            QVERIFY(file);
-            file->setText(Pdf);
-            dialog->accept();
-        } else {
+        auto* pagesChoice = dialog->findChild<QRadioButton*>(QStringLiteral("printRange"));
+        QVERIFY(pagesChoice);
+        PageRangeOffered = dialog->testOption(QAbstractPrintDialog::PrintPageRange) ||
+                           (pagesChoice->isVisible() && pagesChoice->isEnabled());
+        if (!Accept) {
             dialog->reject();
+            return;
         }
+        if (Choose) {
+            Choose(*dialog);
+        }
+        auto* file = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+        QVERIFY(file);
+        file->setText(Pdf);
+        dialog->accept();
     }
 
     bool Accept;
     QString Pdf;
     QTimer Poll;
 };
+
+// Answers the next dialog that shows a page setup (the printer setup, or the properties of
+// the print dialog): notes the orientation and paper it shows, chooses the given ones and
+// accepts it.
+class PageSetupAnswer : public QObject {
+  public:
+    PageSetupAnswer(QPageLayout::Orientation orientation, const QString& paper)
+        : Orientation(orientation), Paper(paper) {
+        connect(&Poll, &QTimer::timeout, this, [this] { AnswerOpenDialog(); });
+        Poll.start(5);
+    }
+
+    bool Answered = false;
+    QPageLayout::Orientation ShownOrientation = QPageLayout::Portrait;
+    QString ShownPaper;
+
+  private:
+    void AnswerOpenDialog() {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (Answered || !dialog || !dialog->isVisible() || qobject_cast<QPrintDialog*>(dialog)) {
+            return;
+        }
+        auto* portrait = dialog->findChild<QRadioButton*>(QStringLiteral("portrait"));
+        auto* landscape = dialog->findChild<QRadioButton*>(QStringLiteral("landscape"));
+        auto* paper = dialog->findChild<QComboBox*>(QStringLiteral("pageSizeCombo"));
+        if (!portrait || !landscape || !paper) {
+            return;  // not a page setup
+        }
+        Answered = true;
+        ShownOrientation = landscape->isChecked() ? QPageLayout::Landscape : QPageLayout::Portrait;
+        ShownPaper = paper->currentText();
+        (Orientation == QPageLayout::Landscape ? landscape : portrait)->click();
+        paper->setCurrentIndex(paper->findText(Paper, Qt::MatchStartsWith));
+        dialog->accept();
+    }
+
+    QPageLayout::Orientation Orientation;
+    QString Paper;
+    QTimer Poll;
+};
+
+// The size in points of a page of that paper and orientation.
+QSizeF PageSize(QPageSize::PageSizeId paper, QPageLayout::Orientation orientation) {
+    const QSizeF size = QPageSize(paper).sizePoints();
+    return orientation == QPageLayout::Landscape ? size.transposed() : size;
+}
+
+// Compares a gap measured on a printed page with the one the layout gives, to a twentieth of
+// a millimetre.
+void CheckGap(const char* gap, double measured, double expected) {
+    qInfo("%s: %.3f mm, expected %.3f mm", gap, measured, expected);
+    QVERIFY2(std::abs(measured - expected) < 0.05, gap);
+}
+
+// Millimetres of so many pixels of a printer at 600 dots per inch.
+double PrinterPixels(double pixels) {
+    return pixels * 25.4 / 600;
+}
 
 }  // namespace
 
@@ -139,9 +204,19 @@ class PrintFormTest : public QObject {
     void windowStartsUnticked() {
         QCOMPARE(Form->objectName(), QString("PrintForm"));
         QCOMPARE(Form->windowTitle(), QString("Print Data Sheet"));
-        QCOMPARE(Form->height(), 96);
-        QVERIFY(Form->width() >= 179);
+        QCOMPARE(Form->size(), QSize(179, 96));
+        // The caption gets the room it needs inside the window.
         QVERIFY(Form->TmHmCheck->width() >= Form->TmHmCheck->sizeHint().width());
+        QVERIFY(Form->rect().contains(Form->TmHmCheck->geometry()));
+        QCOMPARE(Form->PrintSetupButton->geometry(), QRect(40, 48, 97, 17));
+        QCOMPARE(Form->PrintData->geometry(), QRect(24, 72, 129, 17));
+        for (const QPushButton* button : {Form->PrintSetupButton, Form->PrintData}) {
+            const QRect place = button->geometry();
+            QVERIFY2(std::abs(place.left() - (Form->width() - 1 - place.right())) <= 2,
+                     qPrintable(button->text()));
+            QVERIFY2(button->fontMetrics().horizontalAdvance(button->text()) < place.width(),
+                     qPrintable(button->text()));
+        }
         QVERIFY(!Form->TmHmCheck->isChecked());
         QCOMPARE(Form->PrintData->text(), QString::fromUtf8("Print Pokémon Data"));
     }
@@ -161,6 +236,7 @@ class PrintFormTest : public QObject {
         Form->PrintData->click();
         QCOMPARE(answer.Shown, 1);
         QCOMPARE(answer.Range, range);
+        QVERIFY(!answer.PageRangeOffered);
         QCOMPARE(boxes.Texts, QStringList());
         QVERIFY(!QFile::exists(Pdf));
     }
@@ -211,14 +287,135 @@ class PrintFormTest : public QObject {
     }
 
     void layoutErrorLeavesNoDocument() {
-        // At 9600 dots per inch the page is taller than a 16-bit position reaches.
-        Module->Printer().setResolution(9600);
+        // A picture 11,000 pixels wide, 6 printer pixels each, reaches beyond a 16-bit position.
+        QImage wide(11000, 10, QImage::Format_RGB32);
+        wide.fill(Qt::gray);
+        QVERIFY(wide.save(QString::fromStdString((Folder->Path() / "Images/001.JPG").string())));
         Window->PokemonList->SelectFromCode(0);
         ModalBoxWatcher boxes;
         PrintDialogAnswer answer(true, Pdf);
         Form->PrintData->click();
         QCOMPARE(boxes.Texts, QStringList{"Range check error"});
         QVERIFY(!QFile::exists(Pdf));
+    }
+
+    // Whatever the printer setup or the print dialog chose last is what later jobs print on.
+    void printerKeepsWhatEitherDialogLastSet() {
+        Window->PokemonList->SelectFromCode(0);
+        enum TChooser { Nothing, PrinterSetup, PrintDialogProperties };
+        struct Step {
+            TChooser ChosenIn;
+            QPageLayout::Orientation Orientation;
+            QPageSize::PageSizeId Paper;
+        };
+        const QList<Step> steps = {
+            {Nothing, QPageLayout::Portrait, QPageSize::A4},
+            {PrinterSetup, QPageLayout::Landscape, QPageSize::A4},
+            {PrinterSetup, QPageLayout::Portrait, QPageSize::A5},
+            {PrintDialogProperties, QPageLayout::Landscape, QPageSize::Letter},
+            {PrinterSetup, QPageLayout::Landscape, QPageSize::Letter},
+            {Nothing, QPageLayout::Landscape, QPageSize::Letter},
+        };
+        Step last = steps.first();
+        for (const Step& step : steps) {
+            PageSetupAnswer setup(step.Orientation, QPageSize::name(step.Paper));
+            PrintDialogAnswer print(true, Pdf);
+            if (step.ChosenIn == PrinterSetup) {
+                Form->PrintSetupButton->click();
+                QVERIFY(setup.Answered);
+                // The setup starts from what the printer holds, whichever dialog set it.
+                QCOMPARE(setup.ShownOrientation, last.Orientation);
+                QVERIFY2(setup.ShownPaper.startsWith(QPageSize::name(last.Paper)),
+                         qPrintable(setup.ShownPaper));
+            } else if (step.ChosenIn == PrintDialogProperties) {
+                print.Choose = [](QPrintDialog& dialog) {
+                    dialog.findChild<QPushButton*>(QStringLiteral("properties"))->click();
+                };
+            }
+            QFile::remove(Pdf);  // the dialog would ask before it overwrites the file
+            Form->PrintData->click();
+            QCOMPARE(setup.Answered, step.ChosenIn != Nothing);
+            QCOMPARE(PdfPageSize(Pdf), PageSize(step.Paper, step.Orientation));
+            last = step;
+        }
+    }
+
+    void copiesArePrintedToAFile_data() {
+        QTest::addColumn<bool>("ticked");
+        QTest::addColumn<int>("copies");
+        QTest::addColumn<bool>("collate");
+        QTest::addColumn<QString>("pages");  // D for a data sheet, M for a machines sheet
+        QTest::newRow("one copy") << false << 1 << true << "D";
+        QTest::newRow("three copies") << false << 3 << true << "DDD";
+        QTest::newRow("two collated") << true << 2 << true << "DMDM";
+        QTest::newRow("two not collated") << true << 2 << false << "DDMM";
+    }
+    void copiesArePrintedToAFile() {
+        QFETCH(bool, ticked);
+        QFETCH(int, copies);
+        QFETCH(bool, collate);
+        QFETCH(QString, pages);
+        Window->PokemonList->SelectFromCode(0);
+        Form->TmHmCheck->setChecked(ticked);
+        PrintDialogAnswer answer(true, Pdf);
+        answer.Choose = [&](QPrintDialog& dialog) {
+            dialog.findChild<QSpinBox*>(QStringLiteral("copies"))->setValue(copies);
+            dialog.findChild<QCheckBox*>(QStringLiteral("collate"))->setChecked(collate);
+        };
+        Form->PrintData->click();
+        QString printed;
+        for (const QString& page : PdfPageTexts(Pdf)) {
+            printed += page.contains(QString::fromUtf8("Tm's & Hm's Sheet")) ? 'M' : 'D';
+        }
+        QCOMPARE(printed, pages);
+    }
+
+    // The gaps of the sheet are printer pixels at 600 dots per inch, measured on the page in
+    // millimetres: from the print window and from the command line alike.
+    void gapsAreSixHundredthsOfAnInch_data() {
+        QTest::addColumn<bool>("fromWindow");
+        QTest::newRow("print window") << true;
+        QTest::newRow("command line") << false;
+    }
+    void gapsAreSixHundredthsOfAnInch() {
+        QFETCH(bool, fromWindow);
+        if (fromWindow) {
+            Window->PokemonList->SelectFromCode(0);
+            PrintDialogAnswer answer(true, Pdf);
+            Form->PrintData->click();
+        } else {
+            QCOMPARE(PrintPdfFromCommandLine(*Window, QStringLiteral("1"), Pdf, false), 0);
+        }
+        const QList<PdfWord> words = PdfWords(Pdf, 1);
+        const auto millimetres = [](double points) { return points * MillimetresPerPoint; };
+
+        const QRectF height = PhraseBox(words, QString::fromUtf8("Pokémon's Height"));
+        const QRectF weight = PhraseBox(words, QString::fromUtf8("Pokémon's Weight"));
+        CheckGap("below a label row", millimetres(weight.top() - height.bottom()),
+                 PrinterPixels(5));
+
+        // The picture is 120 screen pixels wide, 6 printer pixels each; the title starts
+        // where it does.
+        const QRectF title = PhraseBox(words, QString::fromUtf8("Pokémon Data Sheet"));
+        const QRectF number = PhraseBox(words, QString::fromUtf8("Pokémon's Number"));
+        CheckGap("right of the picture",
+                 millimetres(number.left() - title.left()) - PrinterPixels(120 * 6),
+                 PrinterPixels(155));
+
+        // Left of the title only the rules are drawn: the black one 8 pixels thick, the grey
+        // one 6 pixels lower, 14 pixels from the top of the black to the bottom of the grey.
+        const int left = qRound(title.left() / 72 * 600) - 10;
+        const QList<QPair<int, int>> rules = DarkRuns(PdfColumn(Pdf, 1, left, 600), 200);
+        QCOMPARE(rules.size(), 3);  // below the picture, below the locations, above the footer
+        for (const auto& [top, bottom] : rules) {
+            CheckGap("double rule", PrinterPixels(bottom + 1 - top), PrinterPixels(14));
+        }
+        const QRectF red = PhraseBox(words, QString::fromUtf8("Pokémon's Location & Rarity"));
+        CheckGap("below the first rule",
+                 millimetres(red.top()) - PrinterPixels(rules[0].second + 1), PrinterPixels(46));
+        const QRectF credit = PhraseBox(words, QStringLiteral("Printed by"));
+        CheckGap("below the footer rule",
+                 millimetres(credit.top()) - PrinterPixels(rules[2].second + 1), PrinterPixels(16));
     }
 
     void displayLinesAreTheMemoLines() {
@@ -260,10 +457,17 @@ class PrintFormTest : public QObject {
         QFETCH(int, pages);
         arguments.replaceInStrings(QStringLiteral("PDF"), Pdf);
         arguments.prepend(QStringLiteral("pcfaunalog"));
-        QVERIFY(IsPrintPdfCommand(arguments));
+        const TCommandLine command = ReadCommandLine(arguments);
+        if (exitCode == 2) {
+            QCOMPARE(command.Action, TCommandLine::TAction::Refuse);
+            return;
+        }
+        QCOMPARE(command.Action, TCommandLine::TAction::PrintPdf);
         ModalBoxWatcher boxes;
         PrintDialogAnswer answer(true, Pdf);
-        QCOMPARE(PrintPdfFromCommandLine(*Window, arguments), exitCode);
+        QCOMPARE(
+            PrintPdfFromCommandLine(*Window, command.Number, command.File, command.WithMachines),
+            exitCode);
         QCOMPARE(answer.Shown, 0);
         QCOMPARE(boxes.Texts, QStringList());
         QCOMPARE(QFile::exists(Pdf), pages > 0);
@@ -273,7 +477,6 @@ class PrintFormTest : public QObject {
             QVERIFY(text.contains(QString::fromUtf8("Pokémon Data Sheet for Bulbasaur")));
             QCOMPARE(Window->Name->text(), QString("Bulbasaur"));
         }
-        QVERIFY(!IsPrintPdfCommand({"pcfaunalog"}));
     }
 
   private:

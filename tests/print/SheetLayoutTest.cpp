@@ -368,6 +368,33 @@ TEST(SheetLayout, OneSheetUnlessTheMachinesAreAskedFor) {
     }
 }
 
+TEST(SheetLayout, EveryCopyOnPagesOfItsOwn) {
+    const std::string data = "Pokémon Data Sheet for Bulbasaur";
+    const std::string machines = "Pokémon Tm's & Hm's Sheet for Bulbasaur";
+    struct Case {
+        bool WithMachines;
+        int Copies;
+        bool Collate;
+        std::vector<std::string> Pages;
+    };
+    const std::vector<Case> cases = {
+        {false, 1, true, {data}},
+        {false, 3, false, {data, data, data}},
+        {true, 1, false, {data, machines}},
+        {true, 2, true, {data, machines, data, machines}},
+        {true, 2, false, {data, data, machines, machines}},
+    };
+    for (const Case& c : cases) {
+        RecordingSurface surface;
+        PrintSheets(surface, Creature(), c.WithMachines, c.Copies, c.Collate);
+        std::vector<std::string> titles = {surface.Texts.front().Value};
+        for (size_t start : surface.PageStarts) {
+            titles.push_back(surface.Texts[start].Value);
+        }
+        EXPECT_EQ(titles, c.Pages) << c.Copies << " copies, collated " << c.Collate;
+    }
+}
+
 TEST(SheetLayout, OutOfRangeEndsThePrintout) {
     struct Case {
         const char* Label;

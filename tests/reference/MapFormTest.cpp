@@ -3,6 +3,7 @@
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTest>
+#include <QToolBar>
 #include <filesystem>
 #include <memory>
 
@@ -106,6 +107,9 @@ class MapFormTest : public QObject {
         QVERIFY(!fixture.Map->NewWorldPanel->isVisible());
         QCOMPARE(fixture.Map->HotSpots.size(), 76);
         QCOMPARE(fixture.Map->ChangeMapButton->text(), QString("Chnage Map"));
+        QCOMPARE(fixture.Map->ChangeMapButton->parentWidget(), fixture.Map->ToolBar1);
+        QCOMPARE(fixture.Map->ChangeMapButton->geometry(), QRect(0, 2, 75, 22));
+        QCOMPARE(fixture.Map->ToolBar1->geometry(), QRect(0, 0, 300, 26));
         QCOMPARE(fixture.Map->windowTitle(), QString::fromUtf8("Pokémon World Map"));
         QCOMPARE(fixture.Map->MapStatusBar->currentMessage(), QString());
 

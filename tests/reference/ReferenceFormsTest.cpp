@@ -174,6 +174,9 @@ class ReferenceFormsTest : public QObject {
         QCOMPARE(legend.MoneLabel->text(), QString("MS = Moon Stone"));
         QCOMPARE(legend.NotAvailableLabel->text(), QString("NA = Not Available"));
         QCOMPARE(legend.OtherLegBox->title(), QString("Other Legend"));
+        QCOMPARE(legend.size(), QSize(292, 178));
+        QCOMPARE(legend.StoneLegBox->geometry(), QRect(0, 8, 137, 169));
+        QCOMPARE(legend.OtherLegBox->geometry(), QRect(144, 8, 145, 169));
         for (const QGroupBox* group : {legend.StoneLegBox, legend.OtherLegBox}) {
             QVERIFY(legend.rect().contains(group->geometry()));
             for (const QLabel* label : group->findChildren<QLabel*>()) {

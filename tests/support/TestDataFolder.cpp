@@ -78,7 +78,7 @@ std::vector<size_t> ChangedBytes(const std::string& before, const std::string& a
     return changed;
 }
 
-std::string WaveFileBytes(uint32_t samples) {
+std::string WaveBytes(uint32_t samples) {
     auto le32 = [](uint32_t v) {
         return std::string{char(v & 0xFF), char((v >> 8) & 0xFF), char((v >> 16) & 0xFF),
                            char(v >> 24)};

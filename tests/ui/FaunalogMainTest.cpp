@@ -44,18 +44,6 @@ void WriteJpeg(const TestDataFolder& folder, const std::string& name, int width,
     QVERIFY(picture.save(QString::fromStdString(path), "JPG"));
 }
 
-// A short silent 8-bit mono wave file.
-std::string WaveBytes() {
-    auto le32 = [](uint32_t v) {
-        return std::string{char(v & 0xFF), char((v >> 8) & 0xFF), char((v >> 16) & 0xFF),
-                           char(v >> 24)};
-    };
-    const std::string samples(800, '\x80');
-    return "RIFF" + le32(uint32_t(36 + samples.size())) + "WAVEfmt " + le32(16) +
-           std::string("\x01\x00\x01\x00", 4) + le32(8000) + le32(8000) +
-           std::string("\x01\x00\x08\x00", 4) + "data" + le32(uint32_t(samples.size())) + samples;
-}
-
 }  // namespace
 
 class UrlCatcher : public QObject {

@@ -1,57 +1,19 @@
-#include <QDir>
-#include <QFile>
-#include <QLabel>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QProgressBar>
-#include <QPushButton>
-#include <QSettings>
 #include <QSslCertificate>
 #include <QSslKey>
 #include <QSslServer>
 #include <QSslSocket>
-#include <QTemporaryDir>
-#include <QTest>
 #include <QTimer>
 
-#include "Faunalog_Module.h"
-#include "Faunalog_VerCheck.h"
-#include "HttpClient.h"
-#include "LocalHttpServer.h"
-#include "ModalBoxWatcher.h"
 #include "TestDataFolder.h"
+#include "VersionCheckFixture.h"
 
 namespace {
 
-const QString Connected = QStringLiteral("Are you connected to the Net ??");
-const QString UpToDate = QStringLiteral("Your current Version is still up to date.");
-const QString NewerRelease = QStringLiteral(
-    "A newer verison of The Pc Faunalog Has been Released, Do you want to get it ??");
-const QString BeginDownload = QStringLiteral("Begin File Download ??");
-const QString BeginCaption = QStringLiteral("Begin Version Check");
-
-void SetUpdateHost(const QString& host) {
-    QSettings store(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Pc_Faunalog"));
-    store.setValue(QStringLiteral("UpdateHost"), host);
-    store.sync();
-}
-
 QByteArray Installer(qsizetype size) {
-    QByteArray bytes(size, '\0');
-    for (qsizetype i = 0; i < size; ++i) {
-        bytes[i] = char(i * 7 + i / 251);
-    }
-    return bytes;
-}
-
-QByteArray VersionText(int major, int minor, qsizetype size) {
-    return QByteArray::number(major) + "\r\n" + QByteArray::number(minor) + "\r\n" +
-           QByteArray::number(size) + "\r\n";
-}
-
-QByteArray ReadAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return LocalHttpServer::Pattern(0, size);
 }
 
 void WriteAll(const QString& path, const QByteArray& bytes) {
@@ -59,41 +21,6 @@ void WriteAll(const QString& path, const QByteArray& bytes) {
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(bytes);
 }
-
-// The version window with its data module, a save dialog that answers with a chosen name in
-// a temporary folder, and a local update server.
-struct CheckFixture {
-    CheckFixture() : Form(Module) {
-        SetUpdateHost(Server.Host());
-        Module.NewVerSave = [this](QWidget*) {
-            return ChosenName.isEmpty() ? QString() : Folder.filePath(ChosenName);
-        };
-        Form.show();
-    }
-
-    // Clicks "Begin Version Check" with every message box answered; gives the boxes' texts.
-    QStringList Check(QMessageBox::StandardButton answer = QMessageBox::Yes) {
-        ModalBoxWatcher watcher(answer);
-        QTest::mouseClick(Form.BeginCheckBut, Qt::LeftButton);
-        return watcher.Texts;
-    }
-
-    // The check has ended as a whole: nothing downloading, the button offers a new check
-    // and the pointer over the status line is the normal one again.
-    void VerifyEnded() const {
-        QCOMPARE(Form.BeginCheckBut->text(), BeginCaption);
-        QVERIFY(!Module.Downloading);
-        QVERIFY(!Form.ProPanel->testAttribute(Qt::WA_SetCursor));
-    }
-
-    QStringList FilesInFolder() const { return QDir(Folder.path()).entryList(QDir::Files); }
-
-    LocalHttpServer Server;
-    QTemporaryDir Folder;
-    QString ChosenName;  // empty: the save dialog is cancelled
-    TMyDataModule Module;
-    TVersionCheckForm Form;
-};
 
 }  // namespace
 
@@ -158,8 +85,6 @@ class VersionCheckTest : public QObject {
                                << "Line 1 of the version text is not a number";
         QTest::newRow("minor") << QByteArray("3\nnil\n100")
                                << "Line 2 of the version text is not a number";
-        QTest::newRow("size") << QByteArray("4\n0\n1.5 MB")
-                              << "Line 3 of the version text is not a number";
     }
 
     void unreadableVersionTextIsAFailedCheck() {
@@ -169,7 +94,7 @@ class VersionCheckTest : public QObject {
         fixture.Server.Replies["/version.txt"] = {200, versionText};
         QCOMPARE(fixture.Check(), QStringList{Connected});
         fixture.VerifyEnded();
-        QCOMPARE(fixture.Form.ProPanel->text(), status);
+        QCOMPARE(fixture.Status(), status);
     }
 
     void downloadWritesTheChosenNameWithExeAndCountsKilobytes_data() {
@@ -212,6 +137,113 @@ class VersionCheckTest : public QObject {
                  QStringLiteral("Bytes Received : %1").arg(bytesSent));
     }
 
+    // Line 3 is read only when a download starts: a size that cannot be read ends the
+    // download, after the user has been told of the newer release.
+    void unreadableSizeEndsTheDownloadNotTheCheck_data() {
+        QTest::addColumn<QByteArray>("versionText");
+        QTest::newRow("a word") << QByteArray("4\r\n0\r\nunknown\r\n");
+        QTest::newRow("a decimal size") << QByteArray("4\n0\n1.5 MB");
+        QTest::newRow("empty") << QByteArray("3\n1\n\n");
+    }
+
+    void unreadableSizeEndsTheDownloadNotTheCheck() {
+        QFETCH(QByteArray, versionText);
+        CheckFixture fixture;
+        fixture.ChosenName = QStringLiteral("Setup");
+        fixture.Server.Replies["/version.txt"] = {200, versionText};
+        fixture.Server.Replies["/install.exe"] = {200, Installer(2048)};
+        QCOMPARE(fixture.Check(), (QStringList{Connected, NewerRelease, BeginDownload}));
+        fixture.VerifyEnded();
+        QCOMPARE(fixture.Status(), QStringLiteral("Line 3 of the version text is not a number"));
+        QCOMPARE(fixture.Server.Requests, QStringList{"/version.txt"});
+        QCOMPARE(fixture.FilesInFolder(), QStringList{});
+    }
+
+    // An installer of less than a kilobyte gives the bar a maximum of 0 kilobytes, which must
+    // not turn it into a busy bar, neither during the download nor after it.
+    void aTinyInstallerNeverMakesABusyBar() {
+        CheckFixture fixture;
+        fixture.ChosenName = QStringLiteral("Setup");
+        const QByteArray installer = Installer(500);
+        fixture.Server.Replies["/version.txt"] = {200, VersionText(3, 1, installer.size())};
+        fixture.Server.Replies["/install.exe"] = {200, installer};
+        bool busyDuringTheDownload = false;
+        connect(fixture.Module.CheckHttp, &THttpClient::PacketReceived, &fixture.Form,
+                [&] { busyDuringTheDownload |= fixture.Form.FileProBar->maximum() == 0; });
+        fixture.Check();
+        QCOMPARE(ReadAll(fixture.Folder.filePath(QStringLiteral("Setup.Exe"))), installer);
+        QVERIFY(!busyDuringTheDownload);
+        QVERIFY(fixture.Form.FileProBar->maximum() > fixture.Form.FileProBar->minimum());
+        QCOMPARE(fixture.Form.FileProBar->value(), 0);
+        fixture.Server.Replies["/version.txt"] = {200, VersionText(3, 0, installer.size())};
+        QCOMPARE(fixture.Check(), (QStringList{Connected, UpToDate}));
+        QVERIFY(fixture.Form.FileProBar->maximum() > fixture.Form.FileProBar->minimum());
+    }
+
+    // Without an update server in the settings, the check says how to name one.
+    void withoutAnUpdateHostTheCheckSaysHowToSetOne() {
+        CheckFixture fixture;
+        SetUpdateHost({});
+        QCOMPARE(fixture.Check(), QStringList{Connected});
+        fixture.VerifyEnded();
+        const QString settingsFile =
+            QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Pc_Faunalog"))
+                .fileName();
+        QCOMPARE(
+            fixture.Status(),
+            QStringLiteral("No update server is configured: set UpdateHost in ") + settingsFile);
+        QVERIFY(fixture.Server.Requests.isEmpty());
+    }
+
+    // A status too long for one line is shown on two, the second shortened in the middle
+    // when it is still too long; the tooltip keeps the whole text.
+    void longStatusesAreReadableWhole_data() {
+        QTest::addColumn<QByteArray>("location");
+        QTest::addColumn<bool>("shortened");
+        QTest::newRow("two lines")
+            << QByteArray("http://updates.example.org/a/b/version.txt") << false;
+        QTest::newRow("two lines, the second shortened")
+            << "http://updates.example.org/" + QByteArray(300, 'a') + "/version.txt" << true;
+    }
+
+    void longStatusesAreReadableWhole() {
+        QFETCH(QByteArray, location);
+        QFETCH(bool, shortened);
+        CheckFixture fixture;
+        LocalReply redirect{301};
+        redirect.Location = location;
+        fixture.Server.Replies["/version.txt"] = redirect;
+        fixture.Check();
+        fixture.VerifyEnded();
+        const QString status =
+            "Redirected to an address that is not secure: " + QString::fromLatin1(location);
+        QCOMPARE(fixture.Status(), status);
+
+        const QFontMetrics metrics(fixture.Form.ProPanel->font());
+        const int room = fixture.Form.ProcBevel->width();
+        QVERIFY(metrics.horizontalAdvance(status) > room);
+        const QStringList lines = fixture.Form.ProPanel->text().split(QLatin1Char('\n'));
+        QCOMPARE(lines.size(), 2);
+        QVERIFY(metrics.horizontalAdvance(lines[0]) <= room);
+        QVERIFY(metrics.horizontalAdvance(lines[1]) <= room);
+        QVERIFY(status.startsWith(lines[0] + QLatin1Char(' ')));
+        const qsizetype ellipsis = lines[1].indexOf(QChar(0x2026));
+        QCOMPARE(ellipsis >= 0, shortened);
+        if (shortened) {
+            QVERIFY(status.contains(QLatin1Char(' ') + lines[1].left(ellipsis)));
+            QVERIFY(status.endsWith(lines[1].mid(ellipsis + 1)));
+        } else {
+            QCOMPARE(lines[0] + QLatin1Char(' ') + lines[1], status);
+        }
+        // The frame around the status would cross the second line: it is left out, until
+        // a status fits one line again.
+        QVERIFY(fixture.Form.ProcBevel->isHidden());
+        fixture.Server.Replies["/version.txt"] = {200, VersionText(3, 0, 1)};
+        fixture.Check();
+        QVERIFY(!fixture.Form.ProPanel->text().contains(QLatin1Char('\n')));
+        QVERIFY(!fixture.Form.ProcBevel->isHidden());
+    }
+
     void abortDuringTheDownloadLeavesNoFile() {
         CheckFixture fixture;
         fixture.ChosenName = QStringLiteral("Setup");
@@ -228,35 +260,45 @@ class VersionCheckTest : public QObject {
         });
         fixture.Check();
         fixture.VerifyEnded();
-        QCOMPARE(fixture.Form.ProPanel->text(), QStringLiteral("Transfer aborted"));
+        QCOMPARE(fixture.Status(), QStringLiteral("Transfer aborted"));
         QVERIFY(fixture.Form.FileProBar->value() > 0);
         QCOMPARE(fixture.FilesInFolder(), QStringList{});
     }
 
+    // A failed transfer ends the check, keeps the older installer, and "Bytes Received" shows
+    // what that transfer received, not what an earlier one did.
     void failedTransfersEndTheCheckCleanly_data() {
         QTest::addColumn<LocalReply>("versionReply");
         QTest::addColumn<LocalReply>("installReply");
         QTest::addColumn<bool>("serverDown");
+        QTest::addColumn<int>("received");
         const LocalReply newer{200, VersionText(3, 1, 8192)};
         const LocalReply installer{200, Installer(8192)};
         const LocalReply missing{404, "Not Found"};
-        QTest::newRow("version text missing") << missing << installer << false;
-        QTest::newRow("connection refused") << newer << installer << true;
+        QTest::newRow("version text missing") << missing << installer << false << 0;
+        QTest::newRow("connection refused") << newer << installer << true << 0;
         QTest::newRow("version text cut off")
-            << LocalReply{200, VersionText(3, 1, 8192) + "more text", 4} << installer << false;
-        QTest::newRow("installer missing") << newer << missing << false;
+            << LocalReply{200, VersionText(3, 1, 8192) + "more text", 4} << installer << false << 4;
+        QTest::newRow("installer missing") << newer << missing << false << 0;
         QTest::newRow("installer cut off")
-            << newer << LocalReply{200, Installer(8192), 5000} << false;
+            << newer << LocalReply{200, Installer(8192), 5000} << false << 5000;
     }
 
     void failedTransfersEndTheCheckCleanly() {
         QFETCH(LocalReply, versionReply);
         QFETCH(LocalReply, installReply);
         QFETCH(bool, serverDown);
+        QFETCH(int, received);
         CheckFixture fixture;
         fixture.ChosenName = QStringLiteral("Setup");
         const QString written = fixture.Folder.filePath(QStringLiteral("Setup.Exe"));
         WriteAll(written, "an older installer");
+        // A first check receives a whole version text.
+        const QByteArray upToDate = VersionText(3, 0, 8192);
+        fixture.Server.Replies["/version.txt"] = {200, upToDate};
+        fixture.Check();
+        QCOMPARE(fixture.Form.ByteRLabel->text(),
+                 QStringLiteral("Bytes Received : %1").arg(upToDate.size()));
         fixture.Server.Replies["/version.txt"] = versionReply;
         fixture.Server.Replies["/install.exe"] = installReply;
         if (serverDown) {
@@ -267,9 +309,11 @@ class VersionCheckTest : public QObject {
         fixture.Check();
         fixture.VerifyEnded();
         QVERIFY(!fixture.Module.CheckHttp->ErrorText().isEmpty());
-        QCOMPARE(fixture.Form.ProPanel->text(), fixture.Module.CheckHttp->ErrorText());
+        QCOMPARE(fixture.Status(), fixture.Module.CheckHttp->ErrorText());
         QCOMPARE(fixture.FilesInFolder(), QStringList{"Setup.Exe"});
         QCOMPARE(ReadAll(written), QByteArray("an older installer"));
+        QCOMPARE(fixture.Form.ByteRLabel->text(),
+                 QStringLiteral("Bytes Received : %1").arg(received));
     }
 
     void secondCheckAfterADownloadEvaluatesTheNewText() {
@@ -305,7 +349,7 @@ class VersionCheckTest : public QObject {
         SetUpdateHost(QStringLiteral("http://updates.example.org"));
         QCOMPARE(fixture.Check(), QStringList{Connected});
         fixture.VerifyEnded();
-        QCOMPARE(fixture.Form.ProPanel->text(),
+        QCOMPARE(fixture.Status(),
                  QStringLiteral("Plain HTTP is only allowed to this computer; use HTTPS"));
     }
 
@@ -334,8 +378,7 @@ class VersionCheckTest : public QObject {
         SetUpdateHost(QStringLiteral("127.0.0.1:%1").arg(server.serverPort()));
         QCOMPARE(fixture.Check(), QStringList{Connected});
         fixture.VerifyEnded();
-        QVERIFY2(fixture.Form.ProPanel->text().contains(QStringLiteral("SSL")),
-                 qPrintable(fixture.Form.ProPanel->text()));
+        QVERIFY2(fixture.Status().contains(QStringLiteral("SSL")), qPrintable(fixture.Status()));
     }
 };
 

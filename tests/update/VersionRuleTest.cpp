@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace {
 
 using Lines = std::vector<std::string>;
@@ -18,42 +20,65 @@ TEST(SplitVersionLines, EveryKindOfLineEndEndsALine) {
 struct VersionCase {
     Lines Text;
     TVersionVerdict Verdict;
-    int32_t InstallerSize;
 };
 
 TEST(EvaluateVersionText, OnlyThreePointZeroIsUpToDate) {
     const VersionCase cases[] = {
-        {{"3", "0", "1536000"}, TVersionVerdict::UpToDate, 0},
-        {{"3", "0", "not a size"}, TVersionVerdict::UpToDate, 0},
-        {{"03", "+0", "", "more lines"}, TVersionVerdict::UpToDate, 0},
-        {{"3", "1", "1536000"}, TVersionVerdict::NewerRelease, 1536000},
-        {{"4", "0", "2048"}, TVersionVerdict::NewerRelease, 2048},
-        {{"2", "9", "100"}, TVersionVerdict::NewerRelease, 100},
+        {{"3", "0", "1536000"}, TVersionVerdict::UpToDate},
+        {{"3", "0", "not a size"}, TVersionVerdict::UpToDate},
+        {{"03", "+0", "", "more lines"}, TVersionVerdict::UpToDate},
+        {{"3", "1", "1536000"}, TVersionVerdict::NewerRelease},
+        {{"4", "0", "2048"}, TVersionVerdict::NewerRelease},
+        {{"2", "9", "100"}, TVersionVerdict::NewerRelease},
         // Line 2 is read only when line 1 is 3.
-        {{"4", "x", "100"}, TVersionVerdict::NewerRelease, 100},
-        {{"3", "$1", "0x400"}, TVersionVerdict::NewerRelease, 1024},
+        {{"4", "x", "100"}, TVersionVerdict::NewerRelease},
+        {{"3", "$1", "0x400"}, TVersionVerdict::NewerRelease},
+        // Line 3 is read only when a download starts.
+        {{"4", "0", "unknown"}, TVersionVerdict::NewerRelease},
+        {{"3", "1", ""}, TVersionVerdict::NewerRelease},
     };
     for (const VersionCase& c : cases) {
         const TVersionCheck check = EvaluateVersionText(c.Text);
         EXPECT_EQ(check.Verdict, c.Verdict) << c.Text[0] << "/" << c.Text[1];
-        EXPECT_EQ(check.InstallerSize, c.InstallerSize) << c.Text[0] << "/" << c.Text[1];
+        EXPECT_TRUE(check.Problem.empty()) << c.Text[0] << "/" << c.Text[1];
     }
 }
 
 TEST(EvaluateVersionText, ShortOrUnreadableTextsAreFailedChecks) {
     const Lines cases[] = {
-        {},
-        {"3", "0"},
-        {"three", "0", "100"},
-        {"3 ", "0", "100"},
-        {"3", "zero", "100"},
-        {"3", "1", ""},
-        {"4", "0", "1.5 MB"},
+        {}, {"3", "0"}, {"4", "0"}, {"three", "0", "100"}, {"3 ", "0", "100"}, {"3", "zero", "100"},
     };
     for (const Lines& text : cases) {
         const TVersionCheck check = EvaluateVersionText(text);
         EXPECT_EQ(check.Verdict, TVersionVerdict::Unreadable) << text.size();
         EXPECT_FALSE(check.Problem.empty());
+    }
+}
+
+struct SizeCase {
+    Lines Text;
+    std::optional<int32_t> Bytes;  // nothing: line 3 cannot be read
+};
+
+TEST(ReadInstallerSize, IsLineThreeAsAWholeNumber) {
+    const SizeCase cases[] = {
+        {{"3", "1", "1536000"}, 1536000},
+        {{"4", "0", "0x400", "more lines"}, 1024},
+        {{"4", "0", "-5"}, -5},
+        {{"4", "0", "unknown"}, std::nullopt},
+        {{"4", "0", "1.5 MB"}, std::nullopt},
+        {{"3", "1", ""}, std::nullopt},
+        {{"3", "1"}, std::nullopt},
+    };
+    for (const SizeCase& c : cases) {
+        const TInstallerSize size = ReadInstallerSize(c.Text);
+        const std::string line3 = c.Text.size() > 2 ? c.Text[2] : "(none)";
+        if (c.Bytes) {
+            EXPECT_EQ(size.Bytes, *c.Bytes) << line3;
+            EXPECT_TRUE(size.Problem.empty()) << line3;
+        } else {
+            EXPECT_EQ(size.Problem, "Line 3 of the version text is not a number") << line3;
+        }
     }
 }
 
