@@ -1,7 +1,10 @@
 #include "Faunalog_Splash.h"
 
-#include <QCoreApplication>
+#include <QEventLoop>
 #include <QFrame>
+#include <QGuiApplication>
+#include <QTimer>
+#include <QWindow>
 
 #include "AboutPictures.h"
 #include "PictureBox.h"
@@ -24,9 +27,31 @@ TSplashScreen::TSplashScreen(QWidget* parent)
 }
 
 void TSplashScreen::ShowAtOnce() {
+    // The window system shows a new window some time after it is asked to (a window manager
+    // first places it): until then nothing can be painted on the screen. The events go on
+    // until the window has been exposed and painted, or the time-out has passed.
+    constexpr int TimeOut = 1000;  // milliseconds
     MoveToScreenCentre(this);
     show();
     raise();
-    repaint();
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    QEventLoop waiting;
+    Waiting = &waiting;
+    QTimer::singleShot(TimeOut, &waiting, &QEventLoop::quit);
+    if (!PaintedOnScreen) {
+        waiting.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+    Waiting = nullptr;
+    // The painting is on its way to the window system; it gets there before the start-up
+    // goes on without events for a while.
+    QGuiApplication::sync();
+}
+
+void TSplashScreen::paintEvent(QPaintEvent* event) {
+    QWidget::paintEvent(event);
+    if (windowHandle() && windowHandle()->isExposed()) {
+        PaintedOnScreen = true;
+        if (Waiting) {
+            Waiting->quit();
+        }
+    }
 }

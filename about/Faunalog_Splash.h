@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+class QEventLoop;
 class QFrame;
 class TPictureBox;
 
@@ -11,10 +12,17 @@ class TSplashScreen : public QWidget {
   public:
     explicit TSplashScreen(QWidget* parent = nullptr);
 
-    // Shows the window centred on the screen and paints it at once, before the program
-    // goes on with its start-up.
+    // Shows the window centred on the screen and waits until it has been painted on the
+    // screen, for a short while at most, before the program goes on with its start-up.
     void ShowAtOnce();
 
     QFrame* ImagePanel;
     TPictureBox* SplashImage;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    bool PaintedOnScreen = false;
+    QEventLoop* Waiting = nullptr;  // while ShowAtOnce waits for the painting
 };

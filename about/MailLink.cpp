@@ -1,21 +1,19 @@
 #include "MailLink.h"
 
 #include <QDesktopServices>
-#include <QFile>
 #include <QUrl>
 
 #include "DataFolder.h"
 #include "MailShortcut.h"
+#include "RegularFile.h"
 
 void OpenMailLink(const QString& dataLocation) {
-    QFile shortcut(
-        QString::fromStdString(DataFilePath(dataLocation.toStdString(), "\\MAILTH~1.URL")));
-    if (!shortcut.open(QIODevice::ReadOnly)) {
+    TRegularFile shortcut(DataFilePath(dataLocation.toStdString(), "\\MAILTH~1.URL"));
+    if (!shortcut.IsOpen()) {
         return;
     }
-    constexpr qint64 LargestShortcut = 64 * 1024;
-    const std::optional<std::string> link =
-        MailLinkFromShortcut(shortcut.read(LargestShortcut).toStdString());
+    constexpr size_t LargestShortcut = 64 * 1024;
+    const std::optional<std::string> link = MailLinkFromShortcut(shortcut.Read(LargestShortcut));
     if (link) {
         QDesktopServices::openUrl(
             QUrl::fromEncoded(QByteArray::fromStdString(*link), QUrl::StrictMode));

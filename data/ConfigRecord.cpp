@@ -118,3 +118,37 @@ TWindowSettings WindowFromConfig(const TConfigRecord& record, const TWindowSetti
     }
     return window;
 }
+
+TConfigRecord ConfigToStore(const TWindowSettings& now, const TWindowSettings& afterStartup,
+                            const std::optional<TConfigRecord>& readAtStartup,
+                            unsigned appliedParts) {
+    TConfigRecord record = ConfigFromWindow(now);
+    if (!readAtStartup) {
+        return record;
+    }
+    unsigned held = appliedParts;
+    held |= now.StartNumberText != afterStartup.StartNumberText ? StartNumberPart : 0;
+    held |= now.FadeIndex != afterStartup.FadeIndex ? FadePart : 0;
+    held |=
+        now.ColourCount != afterStartup.ColourCount || now.PanelColours != afterStartup.PanelColours
+            ? ColoursPart
+            : 0;
+    const TConfigRecord& kept = *readAtStartup;
+    if (!(held & StartNumberPart)) {
+        record.StartNumber = kept.StartNumber;
+    }
+    if (!(held & FadePart)) {
+        record.FadeDirection = kept.FadeDirection;
+    }
+    if (!(held & ColoursPart)) {
+        record.ColorCount = kept.ColorCount;
+        record.FirstColor = kept.FirstColor;
+        record.LastColor = kept.LastColor;
+        record.MiddleColor = kept.MiddleColor;
+    }
+    if (!(held & PositionPart)) {
+        record.WindowLeft = kept.WindowLeft;
+        record.WindowTop = kept.WindowTop;
+    }
+    return record;
+}

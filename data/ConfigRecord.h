@@ -59,3 +59,22 @@ TConfigRecord ConfigFromWindow(const TWindowSettings& window);
 // current; a direction other than 0 reads as horizontal; a colour count other than 1 or 2
 // reads as three colours.
 TWindowSettings WindowFromConfig(const TConfigRecord& record, const TWindowSettings& current);
+
+// The parts of the settings, as the start-up applies them to the window one after the other.
+enum TConfigPart : unsigned {
+    StartNumberPart = 1,  // the starting-number box
+    FadePart = 2,         // the fade direction
+    ColoursPart = 4,      // the colour count and the colour panels
+    PositionPart = 8,     // the window's position
+    AllConfigParts = 15,
+};
+
+// The record to store when the window closes. The window's own settings (now) count for
+// the parts that the start-up applied and for those the user changed since the start-up
+// ended (afterStartup); the window's position counts only when it was applied, since the
+// window system may move a window by itself. The other parts keep what the record read at
+// start-up held, so that a start-up that ended early never loses the user's settings; with
+// no record read, the window's settings count for every part.
+TConfigRecord ConfigToStore(const TWindowSettings& now, const TWindowSettings& afterStartup,
+                            const std::optional<TConfigRecord>& readAtStartup,
+                            unsigned appliedParts);

@@ -59,6 +59,10 @@ int TFileCalls::Close(int descriptor) {
     return ::close(descriptor);
 }
 
+int TFileCalls::Lock(int descriptor, struct flock& range) {
+    return ::fcntl(descriptor, F_OFD_SETLKW, &range);
+}
+
 TFileCalls& TFileCalls::System() {
     static TFileCalls calls;
     return calls;
@@ -67,6 +71,17 @@ TFileCalls& TFileCalls::System() {
 void TMonsterFile::RequireNoScan() const {
     if (Scanning) {
         throw std::logic_error("A scan of the data file is already in progress");
+    }
+}
+
+void TMonsterFile::RequireWritable() const {
+    if (!IsOpen() || Position == 0) {
+        throw std::logic_error("No record of the data file has been read to rewrite");
+    }
+    if (ReadOnly) {
+        throw std::system_error(
+            std::make_error_code(std::errc::operation_not_permitted),
+            "The data file \"" + FilePath + "\" is a symbolic link, so it is not written");
     }
 }
 
@@ -86,7 +101,13 @@ void TMonsterFile::Bind(std::string path) {
 bool TMonsterFile::OpenMonsterFile() {
     RequireNoScan();
     CloseMonsterFile();
-    const int fd = Calls->Open(FilePath.c_str(), O_RDWR | O_CLOEXEC, 0);
+    // Without blocking, so that a pipe of that name is found at once not to be a file.
+    constexpr int Flags = O_NONBLOCK | O_CLOEXEC;
+    int fd = Calls->Open(FilePath.c_str(), O_RDWR | O_NOFOLLOW | Flags, 0);
+    const bool link = fd < 0 && errno == ELOOP;
+    if (link) {
+        fd = Calls->Open(FilePath.c_str(), O_RDONLY | Flags, 0);
+    }
     if (fd < 0) {
         return false;
     }
@@ -96,6 +117,7 @@ bool TMonsterFile::OpenMonsterFile() {
         return false;
     }
     Descriptor = fd;
+    ReadOnly = link;
     RecordCount = static_cast<uint64_t>(info.st_size) / TPokemonRecord::Size;
     Position = 0;
     BlockCount = 0;
@@ -113,6 +135,7 @@ void TMonsterFile::CreateMonsterFile() {
         ThrowIoError("Cannot create the data file", FilePath);
     }
     Descriptor = fd;
+    ReadOnly = false;
     RecordCount = 0;
     Position = 0;
     BlockCount = 0;
@@ -140,25 +163,28 @@ void TMonsterFile::ReadNextRecord(TPokemonRecord& record) {
 // scan does not pay one system call per record.
 void TMonsterFile::ReadBlock() {
     constexpr uint64_t RecordsPerBlock = 16;
+    const uint64_t count = std::min(RecordsPerBlock, RecordCount - Position);
     BlockFirst = Position;
-    BlockCount = std::min(RecordsPerBlock, RecordCount - Position);
-    Block.resize(BlockCount * TPokemonRecord::Size);
-    const auto offset = static_cast<off_t>(Position * TPokemonRecord::Size);
+    BlockCount = 0;  // until the block has been read
+    Block.resize(count * TPokemonRecord::Size);
+    ReadBytes(Block.data(), Block.size(), Position * TPokemonRecord::Size);
+    BlockCount = count;
+}
+
+void TMonsterFile::ReadBytes(uint8_t* buffer, size_t size, uint64_t at) {
+    const auto offset = static_cast<off_t>(at);
     if (!Transfer(
             [&](size_t done) {
-                return Calls->ReadAt(Descriptor, Block.data() + done, Block.size() - done,
+                return Calls->ReadAt(Descriptor, buffer + done, size - done,
                                      offset + static_cast<off_t>(done));
             },
-            Block.size())) {
-        BlockCount = 0;
+            size)) {
         ThrowIoError("Cannot read the data file", FilePath);
     }
 }
 
 void TMonsterFile::RewriteLastRecord(const TPokemonRecord& record) {
-    if (!IsOpen() || Position == 0) {
-        throw std::logic_error("No record of the data file has been read to rewrite");
-    }
+    RequireWritable();
     const TRecordBytes bytes = EncodeRecord(record);
     const auto offset = static_cast<off_t>((Position - 1) * TPokemonRecord::Size);
     if (!Transfer(
@@ -169,6 +195,39 @@ void TMonsterFile::RewriteLastRecord(const TPokemonRecord& record) {
             bytes.size())) {
         ThrowIoError("Cannot write the data file", FilePath);
     }
+}
+
+void TMonsterFile::LockLastRecord(short type) {
+    struct flock range {};
+    range.l_type = type;
+    range.l_whence = SEEK_SET;
+    range.l_start = static_cast<off_t>((Position - 1) * TPokemonRecord::Size);
+    range.l_len = static_cast<off_t>(TPokemonRecord::Size);
+    while (Calls->Lock(Descriptor, range) != 0) {
+        if (errno != EINTR) {
+            ThrowIoError("Cannot lock a record of the data file", FilePath);
+        }
+    }
+}
+
+void TMonsterFile::ChangeLastRecord(const std::function<void(TPokemonRecord&)>& change) {
+    RequireWritable();
+    LockLastRecord(F_WRLCK);
+    struct Unlock {
+        TMonsterFile& File;
+        ~Unlock() {
+            try {
+                File.LockLastRecord(F_UNLCK);
+            } catch (const std::system_error&) {
+                // closing the file releases the lock all the same
+            }
+        }
+    } unlock{*this};
+    TPokemonRecord record;
+    ReadBytes(record.Raw.data(), record.Raw.size(), (Position - 1) * TPokemonRecord::Size);
+    DecodeFields(record);
+    change(record);
+    RewriteLastRecord(record);
 }
 
 void TMonsterFile::CloseMonsterFile() {

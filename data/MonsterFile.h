@@ -1,5 +1,6 @@
 #pragma once
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/types.h>
 
@@ -20,6 +21,9 @@ class TFileCalls {
     virtual ssize_t ReadAt(int descriptor, void* buffer, size_t size, off_t offset);
     virtual ssize_t WriteAt(int descriptor, const void* buffer, size_t size, off_t offset);
     virtual int Close(int descriptor);
+    // Sets or clears a lock of the open file description (fcntl F_OFD_SETLKW): it waits
+    // while another open of the file, in this program or another, holds a lock in the way.
+    virtual int Lock(int descriptor, struct flock& range);
 
     static TFileCalls& System();
 };
@@ -43,8 +47,10 @@ class TMonsterFile {
     const std::string& Path() const { return FilePath; }
 
     // Opens the existing file for reading and writing, before its first record. Fails,
-    // without creating anything, when the file is missing or cannot be opened. An open file
-    // is closed first.
+    // without creating anything, when the file is missing or cannot be opened, or is not a
+    // regular file (a pipe is never waited on). An open file is closed first.
+    // A symbolic link to a regular file is opened for reading only: the records it leads to
+    // are read, but writing them throws std::system_error naming the file.
     bool OpenMonsterFile();
 
     // Creates the file empty and leaves it open. A file of that name that already exists is
@@ -60,6 +66,12 @@ class TMonsterFile {
     // Writes the record over the one that ReadNextRecord returned last.
     void RewriteLastRecord(const TPokemonRecord& record);
 
+    // Changes the record that ReadNextRecord returned last as it stands in the file now:
+    // its bytes are locked against every other open of the file, read again, changed by
+    // change and written back before the lock is released. So a change that another
+    // instance of the program wrote since this scan read the record is kept.
+    void ChangeLastRecord(const std::function<void(TPokemonRecord&)>& change);
+
     void CloseMonsterFile();
 
     bool IsOpen() const { return Descriptor >= 0; }
@@ -72,11 +84,15 @@ class TMonsterFile {
 
   private:
     void RequireNoScan() const;
+    void RequireWritable() const;
     void ReadBlock();
+    void ReadBytes(uint8_t* buffer, size_t size, uint64_t at);
+    void LockLastRecord(short type);
 
     TFileCalls* Calls = &TFileCalls::System();
     std::string FilePath;
     int Descriptor = -1;
+    bool ReadOnly = false;     // opened through a symbolic link
     uint64_t RecordCount = 0;  // whole records in the file when it was opened
     uint64_t Position = 0;     // index of the next record to read
     bool Scanning = false;

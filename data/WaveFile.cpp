@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "RegularFile.h"
+
 namespace {
 
 uint32_t ReadUint32(std::span<const uint8_t> bytes, size_t at) {
@@ -13,12 +15,21 @@ bool HasTag(std::span<const uint8_t> bytes, size_t at, const char* tag) {
     return std::memcmp(bytes.data() + at, tag, 4) == 0;
 }
 
+constexpr size_t HeaderSize = 12;
+
+bool HasWaveHeader(std::span<const uint8_t> bytes) {
+    return bytes.size() >= HeaderSize && HasTag(bytes, 0, "RIFF") && HasTag(bytes, 8, "WAVE");
+}
+
+std::span<const uint8_t> Bytes(const std::string& text) {
+    return {reinterpret_cast<const uint8_t*>(text.data()), text.size()};
+}
+
 }  // namespace
 
 bool IsCompleteWave(std::span<const uint8_t> bytes) {
-    constexpr size_t HeaderSize = 12;
     constexpr size_t ChunkHeaderSize = 8;
-    if (bytes.size() < HeaderSize || !HasTag(bytes, 0, "RIFF") || !HasTag(bytes, 8, "WAVE")) {
+    if (!HasWaveHeader(bytes)) {
         return false;
     }
     bool format = false;
@@ -40,4 +51,20 @@ bool IsCompleteWave(std::span<const uint8_t> bytes) {
         }
     }
     return false;
+}
+
+TCryFile CheckCryFile(const std::string& path) {
+    TRegularFile file(path);
+    if (!file.IsOpen()) {
+        return TCryFile::Missing;
+    }
+    if (file.Size() > LargestCry) {
+        return TCryFile::TooLarge;
+    }
+    std::string bytes = file.Read(HeaderSize);
+    if (!HasWaveHeader(Bytes(bytes))) {
+        return TCryFile::Damaged;
+    }
+    bytes += file.Read(static_cast<size_t>(file.Size()) - bytes.size());
+    return IsCompleteWave(Bytes(bytes)) ? TCryFile::Playable : TCryFile::Damaged;
 }

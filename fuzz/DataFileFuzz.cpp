@@ -19,17 +19,19 @@ namespace {
 
 constexpr size_t RecordSize = TPokemonRecord::Size;
 
-// The scratch data file: a file in memory, reached by its path under /proc, so that no file
-// is left behind however the run ends.
+// The scratch data file: a file in memory, so that no file is left behind however the run
+// ends.
 int ScratchFile() {
     static const int fd = memfd_create("Data.JLD", MFD_CLOEXEC);
     Require(fd >= 0, "a scratch file can be made");
     return fd;
 }
 
-std::string ScratchPath() {
-    return "/proc/self/fd/" + std::to_string(ScratchFile());
-}
+// The data file's calls, where opening the data file opens the scratch file again.
+class ScratchFileCalls : public TFileCalls {
+  public:
+    int Open(const char*, int, mode_t) override { return dup(ScratchFile()); }
+};
 
 void WriteScratch(const std::vector<uint8_t>& bytes) {
     Require(ftruncate(ScratchFile(), 0) == 0, "the scratch file can be emptied");
@@ -117,7 +119,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const size_t limit = 1 + data[1] % (records + 1);
     WriteScratch(file);
 
-    TMonsterFile monsterFile(ScratchPath());
+    static ScratchFileCalls calls;
+    TMonsterFile monsterFile("Data.JLD");
+    monsterFile.UseFileCalls(calls);
     size_t visited = 0;
     const bool scanned = monsterFile.Scan([&](const TPokemonRecord& record) {
         const TRecordBytes bytes = Chunk(file, visited);

@@ -109,6 +109,7 @@ void TFaunalog::FormCreate() {
     RunHandler(this, [this] {
         CaughtCheck->setEnabled(false);
         DataLocation = ReadDataLocation(this);
+        ReadSettings();
         MonsterFile.Bind(DataPath(QStringLiteral("\\Data.JLD")).toStdString());
         PokemonList->setItemDelegate(
             new TMarkedEntryDelegate(DataPath(QStringLiteral("\\Eye.bmp")),
@@ -122,6 +123,7 @@ void TFaunalog::FormCreate() {
         FormatCredits();
         PageControl->setCurrentWidget(Page1);
     });
+    SettingsAfterStartup = CollectSettings();
     Updating = false;
 }
 

@@ -214,6 +214,7 @@ class TFaunalog : public QWidget {
     void FormCreate();
     void FormClose();
     void FillListAtStart();
+    void ReadSettings();
     void ApplySettings();
     void ApplyDefaultSettings();
     void ApplyWindowSettings(const TWindowSettings& settings);
@@ -222,6 +223,12 @@ class TFaunalog : public QWidget {
     void RefreshListAfterMark();
     void LoadShownPicture();
     QString ConfigPath() const;
+
+    // The settings record read at start-up (none when there was no whole one), the parts of
+    // it that the start-up applied, and the window's settings when the start-up ended.
+    std::optional<TConfigRecord> StartupConfig;
+    unsigned AppliedConfigParts = 0;
+    TWindowSettings SettingsAfterStartup;
 
     TOtherWindows Windows;
     std::optional<uint16_t> ShownNumber;  // the creature on display, if any

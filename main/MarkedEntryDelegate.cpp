@@ -2,14 +2,23 @@
 
 #include <QApplication>
 #include <QPainter>
+#include <system_error>
+
+#include "PictureFile.h"
 
 namespace {
 
 constexpr int EntryHeight = 16;
 
-// The picture with every pixel of the key colour made transparent.
+// The bitmap with every pixel of the key colour made transparent; a null picture when it
+// cannot be read or passes the bounds on pictures (the list is drawn without it then).
 QImage WithClearKey(const QString& path, QRgb key) {
-    QImage picture(path);
+    QImage picture;
+    try {
+        picture = ReadPictureFile(path, "bmp").Picture;
+    } catch (const std::system_error&) {
+        return {};
+    }
     if (picture.isNull()) {
         return picture;
     }

@@ -17,6 +17,8 @@ const QString NotesAmendedText = QStringLiteral("This Pokemon's Notes have been 
 
 // Changes every record of the shown creature's number with change, writes it back and runs
 // afterWrite for each record written. With no creature shown there is no number to go by.
+// Each record is changed as it stands in the file at that moment, so that a change another
+// instance of the program made to it in the meantime is kept.
 void TFaunalog::UpdateShownRecord(const std::function<void(TPokemonRecord&)>& change,
                                   const std::function<void()>& afterWrite) {
     if (!ShownNumber) {
@@ -26,9 +28,7 @@ void TFaunalog::UpdateShownRecord(const std::function<void(TPokemonRecord&)>& ch
     const uint16_t number = *ShownNumber;
     const bool opened = MonsterFile.Scan([&](const TPokemonRecord& record) {
         if (record.Number == number) {
-            TPokemonRecord changed = record;
-            change(changed);
-            MonsterFile.RewriteLastRecord(changed);
+            MonsterFile.ChangeLastRecord(change);
             if (afterWrite) {
                 afterWrite();
             }

@@ -2,9 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFile>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSoundEffect>
@@ -13,7 +11,9 @@
 
 #include "Faunalog_Main.h"
 #include "ListBox.h"
+#include "MessageBoxes.h"
 #include "PictureBox.h"
+#include "PictureFile.h"
 #include "RatingsChart.h"
 #include "RecordText.h"
 #include "RecordTextQt.h"
@@ -157,36 +157,33 @@ void TFaunalog::FillMachineGrid(TStringGrid* grid, std::span<const TMachineEntry
 }
 
 void TFaunalog::LoadPicture(const QString& path) {
-    if (!QFileInfo(path).isFile()) {
-        PokemonImage->Clear();
-        return;
-    }
     // The file name's extension chooses the decoder, as ".JPG" chooses JPEG.
-    QImageReader reader(path, QFileInfo(path).suffix().toLower().toLatin1());
-    reader.setDecideFormatFromContent(false);
-    const QImage picture = reader.read();
-    if (picture.isNull()) {
+    const TPictureFile file = ReadPictureFile(path, QFileInfo(path).suffix().toLower().toLatin1());
+    if (file.Picture.isNull()) {
         PokemonImage->Clear();
-        if (reader.error() == QImageReader::DeviceError) {
-            throw std::runtime_error(reader.errorString().toStdString());
+        if (!file.Problem.isEmpty()) {
+            ShowErrorBox(this, file.Problem);
         }
         return;
     }
-    PokemonImage->SetPicture(picture.convertToFormat(QImage::Format_RGB888));
+    PokemonImage->SetPicture(file.Picture.convertToFormat(QImage::Format_RGB888));
 }
 
 void TFaunalog::LoadCry(const QString& path) {
     // Setting the source afresh makes the player open the file again, so a cry that cannot
     // be opened is reported every time it is loaded.
     CryPlayer->setSource(QUrl());
-    if (!QFileInfo(path).isFile()) {
-        return;
-    }
-    QFile file(path);
-    const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    if (!IsCompleteWave(
-            std::span(reinterpret_cast<const uint8_t*>(bytes.constData()), size_t(bytes.size())))) {
-        throw std::runtime_error("The cry \"" + path.toStdString() + "\" could not be opened.");
+    switch (CheckCryFile(path.toStdString())) {
+        case TCryFile::Missing:
+            return;
+        case TCryFile::TooLarge:
+            throw std::runtime_error("The cry \"" + path.toStdString() + "\" is larger than " +
+                                     std::to_string(LargestCry / (1024 * 1024)) +
+                                     " MB: it is not played.");
+        case TCryFile::Damaged:
+            throw std::runtime_error("The cry \"" + path.toStdString() + "\" could not be opened.");
+        case TCryFile::Playable:
+            break;
     }
     CryPlayer->setSource(QUrl::fromLocalFile(path));
 }

@@ -3,17 +3,19 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFrame>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QSaveFile>
 #include <QScreen>
 
+#include "CheckedSaveFile.h"
 #include "ColourPanel.h"
 #include "Faunalog_Main.h"
 #include "MessageBoxes.h"
 #include "RecordTextQt.h"
+#include "RegularFile.h"
 
 namespace {
 
@@ -35,26 +37,22 @@ QString TFaunalog::ConfigPath() const {
     return DataPath(QStringLiteral("\\Config.JLC"));
 }
 
+void TFaunalog::ReadSettings() {
+    TRegularFile file(ConfigPath().toStdString());
+    const std::string bytes = file.Read(TConfigRecord::Size);
+    StartupConfig =
+        DecodeConfig(std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
+}
+
 void TFaunalog::ApplySettings() {
-    QFile file(ConfigPath());
-    if (!file.exists()) {
-        // The first start leaves an empty settings file; the first close fills it.
+    if (!StartupConfig) {
+        // The first start leaves an empty settings file; the first close fills it. A file
+        // that exists, whatever it is, is left as it is.
         QFile(ConfigPath()).open(QIODevice::WriteOnly | QIODevice::NewOnly);
         ApplyDefaultSettings();
         return;
     }
-    if (!file.open(QIODevice::ReadOnly)) {
-        ApplyDefaultSettings();
-        return;
-    }
-    const QByteArray bytes = file.read(TConfigRecord::Size);
-    const std::optional<TConfigRecord> record = DecodeConfig(
-        std::span(reinterpret_cast<const uint8_t*>(bytes.constData()), size_t(bytes.size())));
-    if (!record) {
-        ApplyDefaultSettings();
-        return;
-    }
-    ApplyWindowSettings(WindowFromConfig(*record, CollectSettings()));
+    ApplyWindowSettings(WindowFromConfig(*StartupConfig, CollectSettings()));
 }
 
 void TFaunalog::ApplyDefaultSettings() {
@@ -67,19 +65,25 @@ void TFaunalog::ApplyDefaultSettings() {
     ColorOneSet->SetColour(SilverColour);
 }
 
+// Each part counts as applied once it is; an error on the way (the start-up creature's cry
+// may be damaged) leaves the parts after it as the record holds them (FormClose).
 void TFaunalog::ApplyWindowSettings(const TWindowSettings& settings) {
     BeginPokenum->setText(QString::fromStdString(settings.StartNumberText));
+    AppliedConfigParts |= StartNumberPart;
     SelectByNumber(std::stoll(settings.StartNumberText));
     FadeDirCombo->setCurrentIndex(settings.FadeIndex);
     FadeDirComboChange();
+    AppliedConfigParts |= FadePart;
     TColourPanel* panels[] = {ColorOneSet, ColorTwoSet, ColorThreeSet};
     QRadioButton* choices[] = {OneColour, TwoColour, ThreeColour};
     choices[settings.ColourCount - 1]->setChecked(true);
     for (int panel = 0; panel < 3; ++panel) {
         panels[panel]->SetColour(ColourOf(settings.PanelColours[panel]));
     }
+    AppliedConfigParts |= ColoursPart;
     move(x(), settings.Top);
     move(settings.Left, y());
+    AppliedConfigParts |= PositionPart;
 }
 
 TWindowSettings TFaunalog::CollectSettings() const {
@@ -95,19 +99,21 @@ TWindowSettings TFaunalog::CollectSettings() const {
 }
 
 void TFaunalog::FormClose() {
-    const auto bytes = EncodeConfig(ConfigFromWindow(CollectSettings()));
-    QSaveFile file(ConfigPath());
-    const bool written = file.open(QIODevice::WriteOnly) &&
-                         file.write(reinterpret_cast<const char*>(bytes.data()),
-                                    qint64(bytes.size())) == qint64(bytes.size()) &&
-                         file.commit();
-    if (!written) {
-        ShowErrorBox(this,
-                     QStringLiteral("The settings could not be saved: ") + file.errorString());
+    const auto bytes = EncodeConfig(
+        ConfigToStore(CollectSettings(), SettingsAfterStartup, StartupConfig, AppliedConfigParts));
+    QString error;
+    if (!SaveWholeFile(
+            ConfigPath(),
+            QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size())),
+            error)) {
+        ShowErrorBox(this, QStringLiteral("The settings could not be saved: ") + error);
     }
 }
 
+// Closing the main window ends the program, whatever other window is open or whatever
+// transfer is running.
 void TFaunalog::closeEvent(QCloseEvent* event) {
     RunHandler(this, [this] { FormClose(); });
     event->accept();
+    QCoreApplication::quit();
 }

@@ -16,6 +16,11 @@ std::vector<std::string> SplitAttackFileLines(std::string_view text) {
     return lines;
 }
 
+size_t CountAttackFileLines(std::string_view text) {
+    const auto ends = static_cast<size_t>(std::ranges::count(text, '\n'));
+    return text.empty() || text.ends_with('\n') ? ends : ends + 1;
+}
+
 TAttackRow SplitAttackLine(std::string_view line) {
     TAttackRow fields;
     for (std::string& field : fields) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,12 +14,21 @@ inline constexpr int AttackColumns = 5;
 inline constexpr int AttackPages = 4;
 inline constexpr std::string_view AttackSeparator = "/-\\";
 
+// Bounds on the attack table. Its format allows four sections of at most 254 lines of at
+// most 253 characters, some 1000 lines and 260 KB; the table of the games has 255 lines
+// and 33 KB. A file past either bound is not shown.
+inline constexpr uint64_t LargestAttackFile = 1024 * 1024;
+inline constexpr size_t MostAttackLines = 4096;
+
 using TAttackRow = std::array<std::string, AttackColumns>;
 using TAttackPage = std::vector<TAttackRow>;  // the rows below the heading row
 
 // The lines of a text, without their line ends (a line feed, or a carriage return and a
 // line feed). A last line without a line end still counts; an empty text has no lines.
 std::vector<std::string> SplitAttackFileLines(std::string_view text);
+
+// The number of lines SplitAttackFileLines gives, without making them.
+size_t CountAttackFileLines(std::string_view text);
 
 // The five fields of a data line: split at the first four commas, nothing trimmed; a fifth
 // comma and everything after it are dropped, missing fields are empty.

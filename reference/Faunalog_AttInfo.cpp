@@ -1,6 +1,5 @@
 #include "Faunalog_AttInfo.h"
 
-#include <QFile>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QScreen>
@@ -13,6 +12,7 @@
 #include "DataFolder.h"
 #include "MessageBoxes.h"
 #include "RecordTextQt.h"
+#include "RegularFile.h"
 #include "ScreenCentre.h"
 #include "StringGrid.h"
 
@@ -46,14 +46,26 @@ QWidget* AddPage(QTabWidget* control, const char* name, const QString& caption) 
     return page;
 }
 
-// The lines of the attack file; none when it cannot be read.
-std::vector<std::string> ReadAttackLines(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+// The lines of the attack file; none when it cannot be read. A file past the bounds on the
+// attack table is not read either, and an error box says why.
+std::vector<std::string> ReadAttackLines(const QString& path, QWidget* parent) {
+    TRegularFile file(path.toStdString());
+    if (!file.IsOpen()) {
         return {};
     }
-    const QByteArray bytes = file.readAll();
-    return SplitAttackFileLines(std::string_view(bytes.constData(), size_t(bytes.size())));
+    auto refuse = [&](const QString& why) {
+        ShowErrorBox(parent, "The attack table \"" + path + "\" " + why + ": it is not shown.");
+        return std::vector<std::string>{};
+    };
+    if (file.Size() > LargestAttackFile) {
+        return refuse(
+            QStringLiteral("is larger than %1 MB").arg(LargestAttackFile / (1024 * 1024)));
+    }
+    const std::string bytes = file.Read(static_cast<size_t>(file.Size()));
+    if (CountAttackFileLines(bytes) > MostAttackLines) {
+        return refuse(QStringLiteral("has more than %1 lines").arg(MostAttackLines));
+    }
+    return SplitAttackFileLines(bytes);
 }
 
 }  // namespace
@@ -101,7 +113,8 @@ void TAttInfoForm::showEvent(QShowEvent*) {
 // first page.
 void TAttInfoForm::FormShow() {
     const std::array<TAttackPage, AttackPages> pages = ParseAttackLines(ReadAttackLines(
-        QString::fromStdString(DataFilePath(DataLocation.toStdString(), "\\AttackData.Txt"))));
+        QString::fromStdString(DataFilePath(DataLocation.toStdString(), "\\AttackData.Txt")),
+        this));
     const std::array<TStringGrid*, 4> grids = Grids();
     for (size_t k = 0; k < grids.size(); ++k) {
         TStringGrid& grid = *grids[k];

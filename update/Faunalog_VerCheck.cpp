@@ -164,6 +164,9 @@ void TVersionCheckForm::Fetch(const char* path) {
     THttpClient* client = DataModule.CheckHttp;
     if (!client->Get(QUrl(QString::fromStdString(url.Url)))) {
         EndFailedCheck(client->ErrorText());
+        if (client->FileWriteFailed()) {
+            ShowErrorBox(this, client->ErrorText());
+        }
     }
 }
 

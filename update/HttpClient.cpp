@@ -5,9 +5,9 @@
 #include <QHostInfo>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
-#include <QSaveFile>
 #include <QTimer>
 
+#include "CheckedSaveFile.h"
 #include "RecordTextQt.h"
 #include "VersionRule.h"
 
@@ -54,15 +54,15 @@ bool THttpClient::Get(const QUrl& url) {
     Text.clear();
     Received = 0;
     WasConnected = false;
+    WriteFailed = false;
     if (!IsAllowedAddress(url)) {
         Fail(QStringLiteral("Not a secure address: ") + url.toDisplayString());
         return FinishTransfer();
     }
     if (InputFileMode) {
-        File = std::make_unique<QSaveFile>(Body);
-        if (!File->open(QIODevice::WriteOnly)) {
-            Fail(QStringLiteral("Cannot write ") + Body + QStringLiteral(": ") +
-                 File->errorString());
+        File = std::make_unique<TCheckedSaveFile>(Body);
+        if (!File->Open()) {
+            FailToWrite();
             return FinishTransfer();
         }
     }
@@ -143,9 +143,8 @@ void THttpClient::ReadPacket() {
     }
     const QByteArray data = Reply->readAll();
     if (File) {
-        if (File->write(data) != data.size()) {
-            Fail(QStringLiteral("Cannot write ") + Body + QStringLiteral(": ") +
-                 File->errorString());
+        if (!File->Write(data)) {
+            FailToWrite();
             return;
         }
     } else if (Text.size() + data.size() > LargestText) {
@@ -205,6 +204,11 @@ void THttpClient::Fail(const QString& text) {
     }
 }
 
+void THttpClient::FailToWrite() {
+    WriteFailed = true;
+    Fail(File->ErrorText());
+}
+
 // Settles the ended transfer: keeps its body or throws it away, and raises the closing
 // events. Gives whether it succeeded.
 bool THttpClient::FinishTransfer() {
@@ -217,9 +221,8 @@ bool THttpClient::FinishTransfer() {
         Reply = nullptr;
     }
     if (Error.isEmpty()) {
-        if (File && !File->commit()) {
-            Error =
-                QStringLiteral("Cannot write ") + Body + QStringLiteral(": ") + File->errorString();
+        if (File && !File->Commit()) {
+            FailToWrite();
         } else if (!InputFileMode) {
             Body = FromRecordText(Text.toStdString());
         }

@@ -9,8 +9,8 @@
 class QEventLoop;
 class QNetworkAccessManager;
 class QNetworkReply;
-class QSaveFile;
 class QTimer;
+class TCheckedSaveFile;
 
 // A small HTTP client over QNetworkAccessManager. Get performs a whole transfer and returns
 // only when it has ended, while window events keep flowing, so a click can Abort it. Only
@@ -23,7 +23,8 @@ class THttpClient : public QObject {
 
     // Text mode (false): after a successful Get, Body holds the received text.
     // File mode (true): Body names the file that receives the body. That file is replaced
-    // only when the whole transfer succeeds; a failed or aborted one leaves it as it was.
+    // only when the whole transfer succeeds and every byte of it was written; a failed or
+    // aborted one leaves it as it was. A link, pipe or folder of that name is never written.
     bool InputFileMode = false;
     QString Body;
     // The time-out in milliseconds: from its start, a transfer is checked at every such
@@ -39,6 +40,8 @@ class THttpClient : public QObject {
 
     qint64 BytesReceived() const { return Received; }  // body bytes of the current transfer
     const QString& ErrorText() const { return Error; }
+    // Whether the last transfer failed because its file could not be written.
+    bool FileWriteFailed() const { return WriteFailed; }
 
     // The largest text accepted in text mode.
     static constexpr qint64 LargestText = 64 * 1024;
@@ -64,6 +67,7 @@ class THttpClient : public QObject {
     void RefuseErrorReply();
     void CheckProgress();
     void Fail(const QString& text);
+    void FailToWrite();
     bool FinishTransfer();
 
     QNetworkAccessManager* Network;
@@ -71,7 +75,8 @@ class THttpClient : public QObject {
     qint64 ReceivedAtLastCheck = 0;
     QEventLoop* Loop = nullptr;
     QNetworkReply* Reply = nullptr;
-    std::unique_ptr<QSaveFile> File;
+    std::unique_ptr<TCheckedSaveFile> File;
+    bool WriteFailed = false;
     QByteArray Text;
     qint64 Received = 0;
     int LookupId = -1;

@@ -1,11 +1,11 @@
 #include <QApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
+#include <QWindow>
 
 #include "AboutPictures.h"
 #include "Faunalog_About.h"
@@ -13,30 +13,55 @@
 #include "LinkLabel.h"
 #include "PictureBox.h"
 #include "TestDataFolder.h"
+#include "UrlCatcher.h"
+
+namespace {
+
+// A window manager that maps a new window only a while after it was shown, after placing
+// it: until then the window is not on the screen, and what is painted there goes nowhere.
+// It holds back the window's exposure, and its paintings, for a tenth of a second.
+class LateWindowManager : public QObject {
+  public:
+    explicit LateWindowManager(QWidget& widget) : Widget(widget) {
+        widget.winId();  // makes its window, to be watched before it is shown
+        widget.windowHandle()->installEventFilter(this);
+        widget.installEventFilter(this);
+    }
+
+    int PaintingsOnScreen = 0;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            PaintingsOnScreen += Mapped ? 1 : 0;
+            return !Mapped;
+        }
+        if (event->type() != QEvent::Expose || Mapped) {
+            return false;
+        }
+        if (!Mapping) {
+            Mapping = true;
+            QTimer::singleShot(100, this, [this] {
+                Mapped = true;
+                QWindow* window = Widget.windowHandle();
+                QCoreApplication::postEvent(window,
+                                            new QExposeEvent(QRect(QPoint(), window->size())));
+            });
+        }
+        return watched == Widget.windowHandle();
+    }
+
+  private:
+    QWidget& Widget;
+    bool Mapping = false;
+    bool Mapped = false;
+};
+
+}  // namespace
 
 class AboutSplashTest : public QObject {
     Q_OBJECT
-  public slots:
-    // Stands in for the user's mail program and web browser.
-    void OpenUrl(const QUrl& url) { Opened << url.toString(); }
-
-  private:
-    QStringList Opened;
-
   private slots:
-    void init() {
-        Opened.clear();
-        QDesktopServices::setUrlHandler(QStringLiteral("mailto"), this, "OpenUrl");
-        QDesktopServices::setUrlHandler(QStringLiteral("http"), this, "OpenUrl");
-        QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "OpenUrl");
-    }
-
-    void cleanup() {
-        for (const char* scheme : {"mailto", "http", "file"}) {
-            QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
-        }
-    }
-
     // The icon is drawn from the SVG file that is installed as the desktop's icon.
     void theProgramIconIsDrawn() {
         const QImage icon = ProgramIconPicture(64);
@@ -119,8 +144,9 @@ class AboutSplashTest : public QObject {
         }
         TAboutFaunalogBox box(location);
         box.show();
+        const UrlCatcher links;
         QTest::mouseClick(box.LabelName, Qt::LeftButton);
-        QCOMPARE(Opened, opened);
+        QCOMPARE(links.Opened, opened);
     }
 
     void splashIsAFramelessPictureInFront() {
@@ -138,6 +164,15 @@ class AboutSplashTest : public QObject {
         // The picture stands in the middle of the panel, inside its one-pixel edge.
         const QImage shown = splash.grab().toImage();
         QCOMPARE(shown.pixelColor(150, 97), splash.SplashImage->Picture().pixelColor(147, 94));
+    }
+
+    // The window system exposes the splash window some time after it is shown: the start-up
+    // goes on only once the window has been painted on the screen.
+    void splashIsPaintedOnTheScreenBeforeTheStartUpGoesOn() {
+        TSplashScreen splash;
+        const LateWindowManager windowManager(splash);
+        splash.ShowAtOnce();
+        QVERIFY(windowManager.PaintingsOnScreen > 0);
     }
 };
 

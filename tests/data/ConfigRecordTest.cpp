@@ -92,3 +92,53 @@ TEST(ConfigRecord, ColourValuesSplitIntoRedGreenBlue) {
     EXPECT_EQ(ColorToBytes(Silver), (TColorBytes{192, 192, 192}));
     EXPECT_EQ(BytesToColor({1, 2, 3}), 0x030201u);
 }
+
+// The close stores the window's own settings for the parts the start-up applied and for
+// those the user changed since; the record read at start-up keeps the others.
+TEST(ConfigRecord, TheCloseKeepsWhatTheStartUpNeverApplied) {
+    // What the file held: creature 150, a horizontal fade from red to blue, at 40,30.
+    const TConfigRecord read{.StartNumber = 150,
+                             .FadeDirection = 1,
+                             .ColorCount = 2,
+                             .WindowLeft = 40,
+                             .WindowTop = 30,
+                             .FirstColor = {255, 0, 0},
+                             .LastColor = {0, 0, 255}};
+    TWindowSettings started;  // the window when a start-up ended early
+    started.StartNumberText = "150";
+    started.Left = 371;
+    started.Top = 379;
+    started.PanelColours = {ButtonFace, ButtonFace, ButtonFace};
+    TWindowSettings userChanges = started;
+    userChanges.FadeIndex = 1;
+    userChanges.Left = 500;  // the window system may move it too: not taken as a change
+    userChanges.ColourCount = 3;
+    userChanges.PanelColours = {Silver, Red, Blue};
+    const TConfigRecord windowRecord = ConfigFromWindow(started);
+
+    const struct {
+        const char* what;
+        TWindowSettings now;
+        unsigned applied;
+        TConfigRecord stored;
+    } cases[] = {
+        {"nothing applied", started, 0, read},
+        {"the start number applied", started, StartNumberPart, read},
+        {"every part applied", started, AllConfigParts, windowRecord},
+        {"the user changed fade and colours", userChanges, StartNumberPart,
+         [&] {
+             TConfigRecord stored = ConfigFromWindow(userChanges);
+             stored.WindowLeft = 40;
+             stored.WindowTop = 30;
+             return stored;
+         }()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(EncodeConfig(ConfigToStore(c.now, started, read, c.applied)),
+                  EncodeConfig(c.stored));
+    }
+    // With no record read, the window's settings are stored whole.
+    EXPECT_EQ(EncodeConfig(ConfigToStore(userChanges, started, std::nullopt, 0)),
+              EncodeConfig(ConfigFromWindow(userChanges)));
+}

@@ -1,12 +1,14 @@
 // The attack table "AttackData.Txt" far outside its format. Covered elsewhere: the parser
 // with long lines and long sections (AttackFileTest: SplitAttackLine.TakesLongLines,
 // ParseAttackLines.TakesLongSections), a missing file
-// (ReferenceFormsTest::attackWindowWithoutFileShowsEmptyPages).
+// (ReferenceFormsTest::attackWindowWithoutFileShowsEmptyPages), a pipe in its place
+// (DataFolderPipesTest).
 
 #include <QScreen>
 #include <QTest>
 
 #include "Faunalog_AttInfo.h"
+#include "ModalBoxWatcher.h"
 #include "RecordTextQt.h"
 #include "StringGrid.h"
 #include "TestDataFolder.h"
@@ -43,6 +45,55 @@ class AttackFileFaultsTest : public QObject {
         form.show();
         QCOMPARE(form.Page1Grid->RowCount(), page1Rows);
         QCOMPARE(form.Page1Grid->Cell(0, 1), firstCell);
+    }
+
+    // Tables past the bounds of a real one are not shown: every page keeps its heading and
+    // one empty row, and an error box says why, at every showing.
+    void attackTableBombsAreRefusedWithABox_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QString>("why");
+        QTest::newRow("2 MB of empty lines")
+            << QByteArray(2 * 1024 * 1024, '\n') << "is larger than 1 MB";
+        QTest::newRow("4097 short lines")
+            << QByteArray("Acid,Poison\n").repeated(4097) << "has more than 4096 lines";
+    }
+
+    void attackTableBombsAreRefusedWithABox() {
+        QFETCH(QByteArray, text);
+        QFETCH(QString, why);
+        TestDataFolder folder;
+        folder.WriteFile("AttackData.Txt", text.toStdString());
+        TAttInfoForm form(QString::fromStdString(folder.Path().string()));
+        const QString refused =
+            "The attack table \"" +
+            QString::fromStdString((folder.Path() / "AttackData.Txt").string()) + "\" " + why +
+            ": it is not shown.";
+        ModalBoxWatcher boxes;
+        for (int showing = 1; showing <= 2; ++showing) {
+            form.show();
+            QCOMPARE(boxes.Texts, QStringList(showing, refused));
+            for (const TStringGrid* grid :
+                 {form.Page1Grid, form.Page2Grid, form.Page3Grid, form.Page4Grid}) {
+                QCOMPARE(grid->RowCount(), 2);
+                QCOMPARE(grid->Cell(0, 1), QString());
+            }
+            form.hide();
+        }
+    }
+
+    // The largest table within both bounds: 4096 lines of 255 characters, 1 MB.
+    void theLargestTableWithinTheBoundsIsShown() {
+        TestDataFolder folder;
+        const QByteArray line = QByteArray(200, 'N') + "," + QByteArray(54, 'T') + "\n";
+        const QByteArray text = line.repeated(4096);
+        QCOMPARE(text.size(), 1024 * 1024);
+        folder.WriteFile("AttackData.Txt", text.toStdString());
+        TAttInfoForm form(QString::fromStdString(folder.Path().string()));
+        ModalBoxWatcher boxes;
+        form.show();
+        QVERIFY(boxes.Texts.isEmpty());
+        QCOMPARE(form.Page1Grid->RowCount(), 4098);  // the heading, the lines, the spare row
+        QCOMPARE(form.Page1Grid->Cell(1, 4096), QString(54, 'T'));
     }
 };
 

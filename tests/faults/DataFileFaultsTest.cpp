@@ -4,9 +4,13 @@
 // (MonsterFileTest.OpeningAMissingFileFailsAndCreatesNothing,
 // MonsterFileTest.CreatingInAMissingFolderIsAnError).
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <system_error>
 
 #include "FailingFileCalls.h"
@@ -129,4 +133,106 @@ TEST(DataFileFaults, AFileCutShortDuringAScanIsAReadError) {
     EXPECT_FALSE(file.IsOpen());
     EXPECT_LT(visited, many.size());
     EXPECT_EQ(CountRecords(file), 20u);
+}
+
+namespace {
+
+// Changes every record numbered 25 with change, as the seen, caught and notes writers do.
+void ChangeCreature25(TMonsterFile& file, const std::function<void(TPokemonRecord&)>& change) {
+    file.Scan([&](const TPokemonRecord& record) {
+        if (record.Number == 25) {
+            file.ChangeLastRecord(change);
+        }
+        return true;
+    });
+}
+
+// Whether another open of the file would have to wait to lock the given record for writing.
+bool RecordIsLocked(const std::string& path, uint64_t index) {
+    const int fd = ::open(path.c_str(), O_RDONLY);
+    struct flock range {};
+    range.l_type = F_WRLCK;
+    range.l_whence = SEEK_SET;
+    range.l_start = static_cast<off_t>(index * TPokemonRecord::Size);
+    range.l_len = static_cast<off_t>(TPokemonRecord::Size);
+    const bool asked = ::fcntl(fd, F_OFD_GETLK, &range) == 0;
+    ::close(fd);
+    return asked && range.l_type != F_UNLCK;
+}
+
+int Counter(const TPokemonRecord& record) {
+    return record.Notes.empty() ? 0 : std::stoi(record.Notes);
+}
+
+}  // namespace
+
+// Another instance of the program saves a note while this one's scan holds an older copy of
+// the record: the seen mark written afterwards keeps the note.
+TEST(DataFileFaults, AChangeWrittenByAnotherOpenSinceTheScanReadTheRecordIsKept) {
+    TestDataFolder folder;
+    folder.WriteRecords(ThreeCreatures());
+    TMonsterFile mine(folder.DataFile());
+    TMonsterFile other(folder.DataFile());
+    mine.Scan([&](const TPokemonRecord& record) {
+        if (record.Number == 25) {
+            ChangeCreature25(other, [](TPokemonRecord& r) { r.Notes = "seen at dawn"; });
+            mine.ChangeLastRecord([](TPokemonRecord& r) { r.Seen = 1; });
+        }
+        return true;
+    });
+    const TPokemonRecord pikachu = folder.ReadRecords()[1];
+    EXPECT_EQ(pikachu.Seen, 1);
+    EXPECT_EQ(pikachu.Notes, "seen at dawn");
+}
+
+TEST(DataFileFaults, OnlyTheChangedRecordIsLockedAndOnlyWhileItChanges) {
+    TestDataFolder folder;
+    folder.WriteRecords(ThreeCreatures());
+    TMonsterFile file(folder.DataFile());
+    bool lockedDuringChange = false;
+    bool othersLockedDuringChange = true;
+    ChangeCreature25(file, [&](TPokemonRecord& record) {
+        record.Caught = 1;
+        lockedDuringChange = RecordIsLocked(folder.DataFile(), 1);
+        othersLockedDuringChange =
+            RecordIsLocked(folder.DataFile(), 0) || RecordIsLocked(folder.DataFile(), 2);
+    });
+    EXPECT_TRUE(lockedDuringChange);
+    EXPECT_FALSE(othersLockedDuringChange);
+    EXPECT_FALSE(RecordIsLocked(folder.DataFile(), 1));
+    EXPECT_EQ(folder.ReadRecords()[1].Caught, 1);
+}
+
+// Two processes count in the same record, each in read, change, write steps: no step of
+// either is lost.
+TEST(DataFileFaults, TwoProcessesChangingOneRecordNeverLoseAChange) {
+    TestDataFolder folder;
+    folder.WriteRecords(ThreeCreatures());
+    constexpr int Steps = 300;
+    std::vector<pid_t> children;
+    for (int child = 0; child < 2; ++child) {
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            int status = 0;
+            try {
+                TMonsterFile file(folder.DataFile());
+                for (int step = 0; step < Steps; ++step) {
+                    ChangeCreature25(file, [](TPokemonRecord& record) {
+                        record.Notes = std::to_string(Counter(record) + 1);
+                    });
+                }
+            } catch (...) {
+                status = 1;
+            }
+            ::_exit(status);
+        }
+        children.push_back(pid);
+    }
+    for (const pid_t pid : children) {
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    EXPECT_EQ(Counter(folder.ReadRecords()[1]), 2 * Steps);
 }

@@ -10,6 +10,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <filesystem>
+#include <functional>
+#include <utility>
 
 #include "FailingFileCalls.h"
 #include "FaunalogTestKit.h"
@@ -47,6 +50,21 @@ void Perform(TFaunalog& window, Action action) {
     }
 }
 
+// The data file's system calls, with a step of another instance of the program run right
+// after the first read, while this instance's scan holds the record it read.
+class InterleavedFileCalls : public TFileCalls {
+  public:
+    std::function<void()> AfterFirstRead;
+
+    ssize_t ReadAt(int descriptor, void* buffer, size_t size, off_t offset) override {
+        const ssize_t got = TFileCalls::ReadAt(descriptor, buffer, size, offset);
+        if (AfterFirstRead) {
+            std::exchange(AfterFirstRead, {})();
+        }
+        return got;
+    }
+};
+
 void AddActionRows() {
     QTest::addColumn<Action>("action");
     QTest::newRow("seen") << Action::Seen;
@@ -57,6 +75,7 @@ void AddActionRows() {
 }  // namespace
 
 Q_DECLARE_METATYPE(Action)
+Q_DECLARE_METATYPE(std::vector<size_t>)
 
 class DataFileWindowFaultsTest : public QObject {
     Q_OBJECT
@@ -174,6 +193,74 @@ class DataFileWindowFaultsTest : public QObject {
         QCOMPARE(ChangedBytes(cut, folder.ReadFile("Data.JLD")),
                  std::vector<size_t>{TPokemonRecord::Size + 4372});
         QCOMPARE(folder.ReadFile("Data.JLD").size(), cut.size());
+    }
+
+    // Two instances of the program show the same creature, and the other one writes its
+    // change while this one's write is under way: both changes reach the record.
+    void aChangeByAnotherInstanceMeanwhileIsKept_data() {
+        QTest::addColumn<Action>("mine");
+        QTest::addColumn<Action>("theirs");
+        QTest::addColumn<std::vector<size_t>>("changedBytes");  // in the record
+        std::vector<size_t> seenAndNotes{4372};
+        const std::string notes = "seen at dawn";
+        for (size_t i = 0; i <= notes.size(); ++i) {
+            seenAndNotes.push_back(4374 + i);  // the length byte and the characters
+        }
+        std::vector<size_t> allThree = seenAndNotes;
+        allThree.insert(allThree.begin() + 1, 4373);
+        QTest::newRow("seen here, notes there") << Action::Seen << Action::Notes << seenAndNotes;
+        QTest::newRow("notes here, seen there") << Action::Notes << Action::Seen << seenAndNotes;
+        QTest::newRow("caught here, notes there") << Action::Caught << Action::Notes << allThree;
+    }
+
+    void aChangeByAnotherInstanceMeanwhileIsKept() {
+        QFETCH(Action, mine);
+        QFETCH(Action, theirs);
+        QFETCH(std::vector<size_t>, changedBytes);
+        TestDataFolder folder;
+        folder.WriteRecords({MakeCreature(1, "Bulbasaur"), MakeCreature(25, "Pikachu")});
+        const std::string before = folder.ReadFile("Data.JLD");
+        auto window = StartFaunalog(folder);
+        auto other = StartFaunalog(folder);
+        ClickEntry(*window, "025");
+        ClickEntry(*other, "025");
+        InterleavedFileCalls calls;
+        calls.AfterFirstRead = [&] { Perform(*other, theirs); };
+        window->MonsterFile.UseFileCalls(calls);
+
+        ModalBoxWatcher boxes;
+        Perform(*window, mine);
+        for (size_t& offset : changedBytes) {
+            offset += TPokemonRecord::Size;
+        }
+        QCOMPARE(ChangedBytes(before, folder.ReadFile("Data.JLD")), changedBytes);
+    }
+
+    // A link in place of the data file: the records it leads to are listed and shown, but
+    // a change is never written through it; an error box names the file.
+    void aLinkedDataFileIsReadButNeverWritten_data() { AddActionRows(); }
+    void aLinkedDataFileIsReadButNeverWritten() {
+        QFETCH(Action, action);
+        TestDataFolder folder;
+        TestDataFolder elsewhere;
+        WriteCreatures(elsewhere);
+        std::filesystem::create_symlink(elsewhere.DataFile(), folder.DataFile());
+        const std::string before = elsewhere.ReadFile("Data.JLD");
+        auto window = StartFaunalog(folder);
+        QCOMPARE(window->PokemonList->count(), 3);
+        ClickEntry(*window, "025");
+        QCOMPARE(window->Name->text(), QString("Pikachu"));
+
+        ModalBoxWatcher boxes;
+        Perform(*window, action);
+        const QString refused =
+            "The data file \"" + QString::fromStdString(folder.DataFile()) +
+            "\" is a symbolic link, so it is not written: " + "Operation not permitted";
+        // Ticking caught ticks seen first: two writes, each refused.
+        QCOMPARE(boxes.Texts, QStringList(action == Action::Caught ? 2 : 1, refused));
+        QCOMPARE(elsewhere.ReadFile("Data.JLD"), before);
+        QVERIFY(std::filesystem::is_symlink(folder.DataFile()));
+        QVERIFY(!window->Updating);
     }
 
     // A record of bytes at 255 but its number: every length byte above its capacity, a weight that

@@ -87,6 +87,38 @@ class SettingsFileFaultsTest : public QObject {
         QCOMPARE(folder.ReadFile("Config.JLC").size(), TConfigRecord::Size);
     }
 
+    // The start-up creature's cry is damaged: its error ends the start-up before the fade,
+    // the colours and the position are applied. The close keeps them as the file held them,
+    // and stores what the user changed since.
+    void aStartUpEndedEarlyNeverLosesTheSettings() {
+        TestDataFolder folder;
+        WriteCreatures(folder);
+        folder.WriteFile("Sounds/025.WAV", "RIFF, but nothing of a wave");
+        folder.WriteFile("Config.JLC", StoredSettings());
+        ModalBoxWatcher boxes;
+        auto window = StartFaunalog(folder);
+        QCOMPARE(boxes.Texts.size(), 1);
+        QVERIFY2(boxes.Texts.value(0).endsWith("could not be opened."),
+                 qPrintable(boxes.Texts.value(0)));
+        QCOMPARE(window->Name->text(), QString("Pikachu"));
+        window->close();
+        QCOMPARE(folder.ReadFile("Config.JLC"), StoredSettings());
+
+        window = StartFaunalog(folder);
+        window->BeginPokenum->setText(QStringLiteral("1"));
+        window->OneColour->setChecked(true);
+        window->close();
+        const std::optional<TConfigRecord> stored = DecodeConfig(
+            std::span(reinterpret_cast<const uint8_t*>(folder.ReadFile("Config.JLC").data()),
+                      TConfigRecord::Size));
+        QVERIFY(stored.has_value());
+        QCOMPARE(stored->StartNumber, 1);
+        QCOMPARE(stored->ColorCount, 1);
+        QCOMPARE(stored->FadeDirection, 1);
+        QCOMPARE(stored->WindowLeft, 40);
+        QCOMPARE(stored->WindowTop, 30);
+    }
+
     void aDirectoryInPlaceOfTheFileGivesTheDefaults() {
         TestDataFolder folder;
         WriteCreatures(folder);

@@ -103,3 +103,10 @@ TEST(ParseAttackLines, TakesLongSections) {
 }
 
 }  // namespace
+
+TEST(CountAttackFileLines, CountsTheLinesTheSplitGives) {
+    for (const std::string text : {"", "\n", "\n\n", "a", "a\n", "a\r\nb", "a\r\nb\r\n", "a\rb\r",
+                                   "\r\n\r\n\r\n", "a,b,c\nd,e,f\ng"}) {
+        EXPECT_EQ(CountAttackFileLines(text), SplitAttackFileLines(text).size()) << text;
+    }
+}

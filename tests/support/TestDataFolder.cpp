@@ -78,6 +78,17 @@ std::vector<size_t> ChangedBytes(const std::string& before, const std::string& a
     return changed;
 }
 
+std::string WaveBytes(uint32_t samples) {
+    auto le32 = [](uint32_t v) {
+        return std::string{char(v & 0xFF), char((v >> 8) & 0xFF), char((v >> 16) & 0xFF),
+                           char(v >> 24)};
+    };
+    const std::string format = "fmt " + le32(16) + std::string("\x01\x00\x01\x00", 4) + le32(8000) +
+                               le32(8000) + std::string("\x01\x00\x08\x00", 4);
+    const std::string chunks = format + "data" + le32(samples) + std::string(samples, '\x80');
+    return "RIFF" + le32(uint32_t(4 + chunks.size())) + "WAVE" + chunks;
+}
+
 TPokemonRecord MakeCreature(uint16_t number, const std::string& name, const std::string& type1,
                             const std::string& type2) {
     TPokemonRecord record;
@@ -86,15 +97,4 @@ TPokemonRecord MakeCreature(uint16_t number, const std::string& name, const std:
     record.Type1 = type1;
     record.Type2 = type2;
     return record;
-}
-
-std::string WaveBytes() {
-    auto le32 = [](uint32_t v) {
-        return std::string{char(v & 0xFF), char((v >> 8) & 0xFF), char((v >> 16) & 0xFF),
-                           char(v >> 24)};
-    };
-    const std::string samples(800, '\x80');
-    return "RIFF" + le32(uint32_t(36 + samples.size())) + "WAVEfmt " + le32(16) +
-           std::string("\x01\x00\x01\x00", 4) + le32(8000) + le32(8000) +
-           std::string("\x01\x00\x08\x00", 4) + "data" + le32(uint32_t(samples.size())) + samples;
 }

@@ -36,8 +36,8 @@ std::vector<std::string> EntryNames(const std::filesystem::path& folder);
 // The offsets at which two contents of equal length differ.
 std::vector<size_t> ChangedBytes(const std::string& before, const std::string& after);
 
-// A short silent 8-bit mono wave file: a cry that opens.
-std::string WaveBytes();
+// A silent 8-bit mono wave file at 8000 Hz of the given number of samples: a cry that opens.
+std::string WaveBytes(uint32_t samples = 800);
 
 // A creature with the given number, name and types and nothing else filled in.
 TPokemonRecord MakeCreature(uint16_t number, const std::string& name,

@@ -1,0 +1,289 @@
+// The files the program replaces, the settings file at close and a downloaded installer,
+// when the disk runs out of room or the name is a link, a pipe or a folder: the old file
+// is kept as it was and an error box names the file and says why. Covered elsewhere: a
+// settings folder that is gone at close (SettingsFileFaultsTest), a data file that is a link
+// (DataFileWindowFaultsTest), an installer download that fails or is aborted
+// (VersionCheckTest).
+
+#include <fcntl.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QTest>
+#include <csignal>
+#include <filesystem>
+#include <memory>
+
+#include "ConfigRecord.h"
+#include "FaunalogTestKit.h"
+#include "Faunalog_Module.h"
+#include "Faunalog_VerCheck.h"
+#include "LocalHttpServer.h"
+#include "ModalBoxWatcher.h"
+#include "PipeInPlace.h"
+#include "TestDataFolder.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Whether the test has mount points of its own, so that it may mount a small file system
+// without touching the machine's: made when the test starts, if the system lets it.
+bool OwnMounts = false;
+
+void TakeMountsOfOurOwn() {
+    OwnMounts = ::unshare(CLONE_NEWNS) == 0 &&
+                ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+}
+
+// A small file system mounted over a folder, which can be filled to the last byte.
+class SmallDisk {
+  public:
+    explicit SmallDisk(fs::path folder) : Folder(std::move(folder)) {
+        Mounted =
+            OwnMounts && ::mount("tmpfs", Folder.c_str(), "tmpfs", 0, "size=256k,mode=0755") == 0;
+    }
+    ~SmallDisk() {
+        if (Mounted) {
+            ::umount2(Folder.c_str(), MNT_DETACH);
+        }
+    }
+    SmallDisk(const SmallDisk&) = delete;
+    SmallDisk& operator=(const SmallDisk&) = delete;
+
+    bool IsMounted() const { return Mounted; }
+
+    // A file of its own takes every free byte.
+    void Fill() const {
+        const int fd = ::open((Folder / "filler").c_str(), O_WRONLY | O_CREAT, 0644);
+        const std::string block(4096, 'f');
+        for (size_t size = block.size(); size > 0; size /= 2) {
+            while (::write(fd, block.data(), size) == ssize_t(size)) {
+            }
+        }
+        ::close(fd);
+    }
+
+  private:
+    fs::path Folder;
+    bool Mounted = false;
+};
+
+// A bound on the size of every file the test writes: a write past it fails as on a full
+// disk (with EFBIG), without a signal.
+class FileSizeLimit {
+  public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &Before);
+        SignalBefore = std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{bytes, Before.rlim_max};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &Before);
+        std::signal(SIGXFSZ, SignalBefore);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+  private:
+    rlimit Before{};
+    void (*SignalBefore)(int) = nullptr;
+};
+
+// A settings file that shows Pikachu at start-up.
+std::string StoredSettings() {
+    const auto bytes = EncodeConfig({.StartNumber = 25});
+    return {bytes.begin(), bytes.end()};
+}
+
+const std::string OlderInstaller = "an older installer";
+
+QByteArray NewInstaller() {
+    return QByteArray("MZ").append(QByteArray(10000, 'x'));
+}
+
+enum class Writer { Settings, Installer };
+
+// One of the two writers with its file in a data folder, the folder's old file in place.
+class WritingScene {
+  public:
+    WritingScene(Writer writer, const TestDataFolder& folder) : Which(writer), Folder(folder) {
+        if (writer == Writer::Settings) {
+            folder.WriteRecords({MakeCreature(1, "Bulbasaur"), MakeCreature(25, "Pikachu")});
+            return;
+        }
+        Server.Replies["/version.txt"] = {200,
+                                          "3\r\n1\r\n" + QByteArray::number(NewInstaller().size())};
+        Server.Replies["/install.exe"] = {200, NewInstaller()};
+        QSettings store(QSettings::NativeFormat, QSettings::UserScope,
+                        QStringLiteral("Pc_Faunalog"));
+        store.setValue(QStringLiteral("UpdateHost"), Server.Host());
+        store.sync();
+        Module.NewVerSave = [this](QWidget*) {
+            return QString::fromStdString((Folder.Path() / "Setup").string());
+        };
+    }
+
+    // The file the writer replaces.
+    std::string Name() const { return Which == Writer::Settings ? "Config.JLC" : "Setup.Exe"; }
+    QString Path() const { return QString::fromStdString((Folder.Path() / Name()).string()); }
+    std::string OldContent() const {
+        return Which == Writer::Settings ? StoredSettings() : OlderInstaller;
+    }
+
+    // Starts the window that writes: the main window reads its settings now.
+    void Start() {
+        if (Which == Writer::Settings) {
+            Window = StartFaunalog(Folder);
+            Window->BeginPokenum->setText(QStringLiteral("1"));  // settings to store anew
+        } else {
+            Form = std::make_unique<TVersionCheckForm>(Module);
+            Form->show();
+        }
+    }
+
+    // Closes the main window, or checks the version and downloads the installer; gives the
+    // error boxes shown.
+    QStringList Write() {
+        ModalBoxWatcher boxes(QMessageBox::Yes);
+        if (Which == Writer::Settings) {
+            Window->close();
+        } else {
+            QTest::mouseClick(Form->BeginCheckBut, Qt::LeftButton);
+        }
+        QStringList errors;
+        for (int box = 0; box < boxes.Texts.size(); ++box) {
+            if (boxes.Captions[box] == QLatin1String("Error")) {
+                errors << boxes.Texts[box];
+            }
+        }
+        return errors;
+    }
+
+    // The text an error box starts with when the file could not be written.
+    QString Refusal() const {
+        return (Which == Writer::Settings ? QStringLiteral("The settings could not be saved: ")
+                                          : QString()) +
+               "Cannot write \"" + Path() + "\": ";
+    }
+
+    QStringList Requests() const { return Server.Requests; }
+
+  private:
+    Writer Which;
+    const TestDataFolder& Folder;
+    LocalHttpServer Server;
+    TMyDataModule Module;
+    std::unique_ptr<TVersionCheckForm> Form;
+    std::unique_ptr<TFaunalog> Window;
+};
+
+void AddWriterColumn() {
+    QTest::addColumn<Writer>("writer");
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Writer)
+
+class SaveFileFaultsTest : public QObject {
+    Q_OBJECT
+  public:
+    static void initMain() {
+        RedirectSettingsForTests();
+        TakeMountsOfOurOwn();
+    }
+
+  private slots:
+    // The disk runs out of room while the new file is written, at its last bytes: the old
+    // file stays, no temporary file is left, and an error box says why.
+    void aWriteThatRunsOutOfRoomKeepsTheOldFile_data() {
+        AddWriterColumn();
+        QTest::addColumn<bool>("smallDisk");  // or a bound on the size of the files written
+        QTest::addColumn<QString>("why");
+        QTest::newRow("settings, full disk")
+            << Writer::Settings << true << "No space left on device";
+        QTest::newRow("settings, size bound") << Writer::Settings << false << "File too large";
+        QTest::newRow("installer, full disk")
+            << Writer::Installer << true << "No space left on device";
+        QTest::newRow("installer, size bound") << Writer::Installer << false << "File too large";
+    }
+
+    void aWriteThatRunsOutOfRoomKeepsTheOldFile() {
+        QFETCH(Writer, writer);
+        QFETCH(bool, smallDisk);
+        QFETCH(QString, why);
+        TestDataFolder folder;
+        const SmallDisk disk(folder.Path());
+        if (smallDisk && !disk.IsMounted()) {
+            QSKIP("This system does not let the test mount a file system of its own");
+        }
+        WritingScene scene(writer, folder);
+        folder.WriteFile(scene.Name(), scene.OldContent());
+        scene.Start();
+        QStringList errors;
+        if (smallDisk) {
+            disk.Fill();
+            errors = scene.Write();
+        } else {
+            const FileSizeLimit limit(20);
+            errors = scene.Write();
+        }
+        QCOMPARE(errors, QStringList{scene.Refusal() + why});
+        QCOMPARE(folder.ReadFile(scene.Name()), scene.OldContent());
+        const QStringList left = QDir(QString::fromStdString(folder.Path().string()))
+                                     .entryList({QString::fromStdString(scene.Name() + "*")},
+                                                QDir::Files | QDir::Hidden);
+        QCOMPARE(left, QStringList{QString::fromStdString(scene.Name())});
+    }
+
+    // Something other than a regular file under the name: nothing is written, through a
+    // link or otherwise, and an error box names the file.
+    void aFileThatIsNotARegularFileIsNeverWritten_data() {
+        AddWriterColumn();
+        QTest::addColumn<QString>("kind");
+        for (Writer writer : {Writer::Settings, Writer::Installer}) {
+            const char* name = writer == Writer::Settings ? "settings" : "installer";
+            for (const char* kind : {"a link to another file", "a link to nothing", "a pipe"}) {
+                QTest::addRow("%s, %s", name, kind) << writer << QString(kind);
+            }
+        }
+    }
+
+    void aFileThatIsNotARegularFileIsNeverWritten() {
+        QFETCH(Writer, writer);
+        QFETCH(QString, kind);
+        TestDataFolder folder;
+        WritingScene scene(writer, folder);
+        const fs::path file = folder.Path() / scene.Name();
+        const fs::path other = folder.Path() / "letter.txt";
+        folder.WriteFile("letter.txt", "a letter of the user's");
+        std::unique_ptr<PipeInPlace> pipe;
+        if (kind == "a pipe") {
+            pipe = std::make_unique<PipeInPlace>(file);
+        } else {
+            fs::create_symlink(kind == "a link to nothing" ? folder.Path() / "nothing" : other,
+                               file);
+        }
+        scene.Start();
+        QCOMPARE(scene.Write(), QStringList{scene.Refusal() + "it is not a regular file"});
+        QCOMPARE(folder.ReadFile("letter.txt"), std::string("a letter of the user's"));
+        QVERIFY(!fs::exists(folder.Path() / "nothing"));
+        QCOMPARE(fs::is_symlink(file), kind != "a pipe");
+        QCOMPARE(fs::is_fifo(file), kind == "a pipe");
+        if (writer == Writer::Installer) {
+            QCOMPARE(scene.Requests(), QStringList{"/version.txt"});
+        }
+        QVERIFY(!pipe || !pipe->HadToBeReleased());
+    }
+};
+
+QTEST_MAIN(SaveFileFaultsTest)
+#include "SaveFileFaultsTest.moc"
