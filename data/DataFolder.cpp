@@ -49,3 +49,15 @@ std::string DataFilePath(std::string_view location, std::string_view backslashNa
     }
     return path;
 }
+
+std::string CreatureFileName(TCreatureFile file, std::string_view numberText) {
+    const bool digits = !numberText.empty() && std::ranges::all_of(numberText, [](char c) {
+        return c >= '0' && c <= '9';
+    });
+    if (!digits) {
+        return {};
+    }
+    const bool picture = file == TCreatureFile::Picture;
+    return (picture ? "\\Images\\" : "\\Sounds\\") + std::string(numberText) +
+           (picture ? ".JPG" : ".WAV");
+}

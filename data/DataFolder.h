@@ -14,3 +14,10 @@
 // the same folder whose name differs only in the case of its letters is taken instead.
 // A part that matches nothing keeps its own spelling, so the path can name a file to create.
 std::string DataFilePath(std::string_view location, std::string_view backslashName);
+
+enum class TCreatureFile { Picture, Cry };
+
+// The name of a creature's picture, "\Images\" + number text + ".JPG", or of its cry,
+// "\Sounds\" + number text + ".WAV", the number text being the number box's. Only a text of
+// digits names a file: for any other text the name is empty.
+std::string CreatureFileName(TCreatureFile file, std::string_view numberText);

@@ -1,16 +1,21 @@
 // The data file "Data.JLD": a file made of the input is scanned record by record, each record
-// rewritten as the marks and notes are, and every text of it read by the rules of the screen
-// and the list. The scan must read what the record codec decodes from the same bytes.
+// rewritten as it was read, and every text of it read by the rules of the screen and the list.
+// The scan must read what the record codec decodes from the same bytes. Then the user ticks
+// and unticks the seen and caught boxes and saves notes, as the main window does, while another
+// instance of the program changes the same records: afterwards only the bytes of the changed
+// fields may differ, and the other instance's change is kept.
 #include <sys/mman.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "FuzzCheck.h"
 #include "MonsterFile.h"
+#include "RecordChanges.h"
 #include "RecordText.h"
 #include "Searches.h"
 #include "Windows1252.h"
@@ -18,6 +23,14 @@
 namespace {
 
 constexpr size_t RecordSize = TPokemonRecord::Size;
+
+// Where the record keeps what the user changes, and its padding, which the program never reads.
+constexpr size_t SeenAt = 4372;
+constexpr size_t CaughtAt = 4373;
+constexpr size_t NotesAt = 4374;
+constexpr size_t NotesCapacity = 70;
+constexpr size_t PaddingAt = 4445;
+constexpr size_t FirstDescriptionAt = 36;
 
 // The scratch data file: a file in memory, so that no file is left behind however the run
 // ends.
@@ -27,10 +40,19 @@ int ScratchFile() {
     return fd;
 }
 
-// The data file's calls, where opening the data file opens the scratch file again.
+// The data file's calls, where opening the data file opens the scratch file again, and where
+// another instance of the program may write into a record just before this one locks it.
 class ScratchFileCalls : public TFileCalls {
   public:
     int Open(const char*, int, mode_t) override { return dup(ScratchFile()); }
+    int Lock(int descriptor, struct flock& range) override {
+        if (range.l_type == F_WRLCK && OtherInstance) {
+            OtherInstance(static_cast<size_t>(range.l_start));
+        }
+        return TFileCalls::Lock(descriptor, range);
+    }
+
+    std::function<void(size_t recordStart)> OtherInstance;
 };
 
 void WriteScratch(const std::vector<uint8_t>& bytes) {
@@ -51,6 +73,10 @@ TRecordBytes Chunk(const std::vector<uint8_t>& file, size_t index) {
     std::copy_n(file.begin() + static_cast<ptrdiff_t>(index * RecordSize), RecordSize,
                 bytes.begin());
     return bytes;
+}
+
+uint16_t NumberOf(const uint8_t* record) {
+    return static_cast<uint16_t>(record[0] | (record[1] << 8));
 }
 
 void CheckText(std::string_view text) {
@@ -102,11 +128,115 @@ void CheckScreenRules(const TPokemonRecord& r) {
     Require(MatchesTypes(r, r.Type1, r.Type2), "a creature matches its own types");
 }
 
+// The notes field as the Save button stores a typed text, checked by its own rules: at most
+// 70 characters, every line feed typed stored after a carriage return, and a text of plain
+// ASCII stored as typed.
+void CheckNotesText(std::string_view memo, const std::string& notes) {
+    Require(notes.size() <= NotesCapacity, "notes hold at most 70 characters");
+    for (size_t i = 0; i < notes.size(); ++i) {
+        Require(notes[i] != '\n' || (i > 0 && notes[i - 1] == '\r'),
+                "every line break of the notes is a carriage return and a line feed");
+    }
+    if (std::ranges::all_of(memo, [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+        std::string joined;
+        for (const char c : memo) {
+            joined += c == '\n' ? std::string("\r\n") : std::string(1, c);
+        }
+        Require(notes == joined.substr(0, NotesCapacity), "ASCII notes are stored as typed");
+    }
+}
+
+// What the user does with a creature, read from the padding of one of its records:
+// byte 0 chooses the seen box, the caught box, the notes' Save button or nothing; bit 0 of
+// byte 1 is the box's new state, bit 1 whether another instance of the program changes the
+// record meanwhile, bit 2 the flag that instance writes; byte 2 is how many bytes of the record,
+// from its first description on, the user typed into the notes box.
+struct TUserAction {
+    enum { Seen, Caught, Notes, Nothing } Kind;
+    uint16_t Number;
+    bool Ticked;
+    bool OtherInstance;
+    uint8_t OtherFlag;
+    std::string Memo;
+
+    explicit TUserAction(const uint8_t* record)
+        : Kind(static_cast<decltype(Kind)>(record[PaddingAt] % 4)),
+          Number(NumberOf(record)),
+          Ticked(record[PaddingAt + 1] & 1),
+          OtherInstance(record[PaddingAt + 1] & 2),
+          OtherFlag((record[PaddingAt + 1] >> 2) & 1),
+          Memo(reinterpret_cast<const char*>(record + FirstDescriptionAt), record[PaddingAt + 2]) {}
+
+    TRecordChange Change() const {
+        switch (Kind) {
+            case Seen:
+                return SeenChange(Ticked);
+            case Caught:
+                return CaughtChange(Ticked);
+            default:
+                return NotesChange(Memo);
+        }
+    }
+
+    // The flag the other instance changes: never the one the user changes.
+    size_t OtherFlagAt() const { return Kind == Seen ? CaughtAt : SeenAt; }
+
+    // The record as it must stand after the action, from its bytes before, by the layout of
+    // the record alone.
+    void Apply(uint8_t* record) const {
+        if (OtherInstance) {
+            record[OtherFlagAt()] = OtherFlag;
+        }
+        if (Kind == Seen || Kind == Caught) {
+            record[Kind == Seen ? SeenAt : CaughtAt] = Ticked ? 1 : 0;
+            return;
+        }
+        const std::string notes = NotesFieldText(Memo);
+        const size_t length = std::min<size_t>(record[NotesAt], NotesCapacity);
+        if (std::string_view(reinterpret_cast<const char*>(record + NotesAt + 1), length) !=
+            notes) {
+            record[NotesAt] = static_cast<uint8_t>(notes.size());  // the filler behind stays
+            std::copy(notes.begin(), notes.end(), record + NotesAt + 1);
+        }
+    }
+};
+
+void ChangeRecords(const TUserAction& action, TMonsterFile& monsterFile, ScratchFileCalls& calls,
+                   size_t fileSize) {
+    std::vector<uint8_t> expected = ReadScratch(fileSize);
+    size_t matching = 0;
+    for (size_t at = 0; at + RecordSize <= fileSize; at += RecordSize) {
+        if (NumberOf(&expected[at]) == action.Number) {
+            action.Apply(&expected[at]);
+            ++matching;
+        }
+    }
+    if (action.OtherInstance) {
+        calls.OtherInstance = [&](size_t recordStart) {
+            const auto put = pwrite(ScratchFile(), &action.OtherFlag, 1,
+                                    static_cast<off_t>(recordStart + action.OtherFlagAt()));
+            Require(put == 1, "the other instance can write");
+        };
+    }
+    size_t written = 0;
+    const bool changed =
+        ChangeRecordsOf(monsterFile, action.Number, action.Change(), [&] { ++written; });
+    calls.OtherInstance = nullptr;
+    Require(changed, "the data file can be changed");
+    Require(written == matching, "every record of the number is changed once");
+    Require(ReadScratch(fileSize) == expected,
+            "a change writes its own field only, and keeps the other instance's change");
+    if (action.Kind == TUserAction::Notes) {
+        CheckNotesText(action.Memo, NotesFieldText(action.Memo));
+    }
+}
+
 }  // namespace
 
 // The file holds the input once, or 18 times when its first byte is a multiple of 16, so that
 // some scans cross the blocks of 16 records the file is read in. The second byte says after
-// how many records the scan stops.
+// how many records the scan stops. The first four records of the input say what the user
+// does afterwards (TUserAction).
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 2) {
         return 0;
@@ -138,15 +268,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     });
     Require(scanned, "the data file can be scanned");
     Require(visited == std::min(limit, records), "the scan stops where it is told to");
+    Require(ReadScratch(file.size()) == file, "a record rewritten as it was read keeps its bytes");
 
-    const std::vector<uint8_t> rewritten = ReadScratch(file.size());
-    for (size_t index = 0; index < records; ++index) {
-        const TRecordBytes expected =
-            index < visited ? EncodeRecord(DecodeRecord(Chunk(file, index))) : Chunk(file, index);
-        Require(Chunk(rewritten, index) == expected, "a rewrite changes its own record only");
+    for (size_t index = 0; index < std::min<size_t>(4, size / RecordSize); ++index) {
+        const TUserAction action(data + index * RecordSize);
+        if (action.Kind != TUserAction::Nothing) {
+            ChangeRecords(action, monsterFile, calls, file.size());
+        }
     }
-    Require(std::equal(file.begin() + static_cast<ptrdiff_t>(records * RecordSize), file.end(),
-                       rewritten.begin() + static_cast<ptrdiff_t>(records * RecordSize)),
-            "the bytes after the last whole record are kept");
     return 0;
 }

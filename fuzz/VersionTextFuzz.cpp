@@ -1,30 +1,53 @@
-// The update server's version text, and the update host setting that names the server.
+// The update server's version text, and the update host setting that names the server. The
+// version text arrives as Windows-1252 bytes, which the program decodes before it splits them
+// into lines.
 #include <algorithm>
 #include <cstring>
 
 #include "FuzzCheck.h"
 #include "NumberConversion.h"
 #include "VersionRule.h"
+#include "Windows1252.h"
 
 namespace {
 
-void CheckVersionText(std::string_view text) {
-    const std::vector<std::string> lines = SplitVersionLines(text);
-    for (const std::string& line : lines) {
-        Require(line.find_first_of("\r\n") == std::string::npos, "a line holds no line end");
+// The lines of the bytes as received, read here by themselves: each carriage return, line
+// feed or pair of them ends a line, and an end at the very end begins no other line.
+std::vector<std::string_view> ReceivedLines(std::string_view bytes) {
+    std::vector<std::string_view> lines;
+    size_t begin = 0;
+    while (begin < bytes.size()) {
+        size_t end = begin;
+        while (end < bytes.size() && bytes[end] != '\r' && bytes[end] != '\n') {
+            ++end;
+        }
+        lines.push_back(bytes.substr(begin, end - begin));
+        begin = end + (bytes.substr(end, 2) == "\r\n" ? 2 : 1);
+    }
+    return lines;
+}
+
+void CheckVersionText(std::string_view received) {
+    const std::vector<std::string> lines = SplitVersionLines(Win1252ToUtf8(received));
+    const std::vector<std::string_view> receivedLines = ReceivedLines(received);
+    Require(lines.size() == receivedLines.size(), "decoding keeps the line ends");
+    for (size_t i = 0; i < lines.size(); ++i) {
+        Require(Utf8ToWin1252(lines[i]) == receivedLines[i],
+                "each line is the received line, decoded");
+        Require(ParseWholeNumber(lines[i]) == ParseWholeNumber(receivedLines[i]),
+                "decoding changes no number");
     }
     const TVersionCheck check = EvaluateVersionText(lines);
-    switch (check.Verdict) {
-        case TVersionVerdict::UpToDate:
-            Require(ParseWholeNumber(lines[0]) == 3 && ParseWholeNumber(lines[1]) == 0,
-                    "only version 3.0 is up to date");
-            break;
-        case TVersionVerdict::NewerRelease:
-            break;
-        case TVersionVerdict::Unreadable:
-            Require(!check.Problem.empty(), "an unreadable text says why");
-            break;
+    const auto number = [&](size_t i) { return ParseWholeNumber(receivedLines[i]); };
+    TVersionVerdict verdict = TVersionVerdict::NewerRelease;
+    if (lines.size() < 3 || !number(0) || (number(0) == 3 && !number(1))) {
+        verdict = TVersionVerdict::Unreadable;
+    } else if (number(0) == 3 && number(1) == 0) {
+        verdict = TVersionVerdict::UpToDate;
     }
+    Require(check.Verdict == verdict, "only version 3.0 is up to date; other numbers are newer");
+    Require((verdict == TVersionVerdict::Unreadable) != check.Problem.empty(),
+            "an unreadable text says why");
     const TInstallerSize size = ReadInstallerSize(lines);
     const std::optional<int32_t> line3 =
         lines.size() < 3 ? std::nullopt : ParseWholeNumber(lines[2]);
@@ -32,9 +55,9 @@ void CheckVersionText(std::string_view text) {
             "the installer size is line 3, or unreadable with a reason");
     const int maximum = ProgressMaximum(size.Bytes);
     Require(maximum >= 0, "the progress maximum is never negative");
-    int64_t received = 0;
-    std::memcpy(&received, text.data(), std::min(text.size(), sizeof received));
-    const int position = ProgressPosition(received, maximum);
+    int64_t bytesReceived = 0;
+    std::memcpy(&bytesReceived, received.data(), std::min(received.size(), sizeof bytesReceived));
+    const int position = ProgressPosition(bytesReceived, maximum);
     Require(position >= 0 && position <= maximum, "the progress stays within its range");
 }
 

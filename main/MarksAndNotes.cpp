@@ -8,34 +8,22 @@
 #include "Faunalog_Main.h"
 #include "ListBox.h"
 #include "MessageBoxes.h"
+#include "RecordChanges.h"
 #include "RecordText.h"
-#include "RecordTextQt.h"
 
 namespace {
 const QString NotesAmendedText = QStringLiteral("This Pokemon's Notes have been Amended !");
 }  // namespace
 
-// Changes every record of the shown creature's number with change, writes it back and runs
-// afterWrite for each record written. With no creature shown there is no number to go by.
-// Each record is changed as it stands in the file at that moment, so that a change another
-// instance of the program made to it in the meantime is kept.
+// Changes every record of the shown creature's number with change and runs afterWrite for
+// each record written. With no creature shown there is no number to go by.
 void TFaunalog::UpdateShownRecord(const std::function<void(TPokemonRecord&)>& change,
                                   const std::function<void()>& afterWrite) {
     if (!ShownNumber) {
         ShowErrorBox(this, InvalidNumberText);
         return;
     }
-    const uint16_t number = *ShownNumber;
-    const bool opened = MonsterFile.Scan([&](const TPokemonRecord& record) {
-        if (record.Number == number) {
-            MonsterFile.ChangeLastRecord(change);
-            if (afterWrite) {
-                afterWrite();
-            }
-        }
-        return true;
-    });
-    if (!opened) {
+    if (!ChangeRecordsOf(MonsterFile, *ShownNumber, change, afterWrite)) {
         ShowErrorBox(this, DataFileMissingText);
     }
 }
@@ -67,7 +55,7 @@ void TFaunalog::SeenCheckClick() {
         CaughtCheck->setChecked(false);  // writes caught 0 first when it was ticked
         CaughtCheck->setEnabled(false);
     }
-    UpdateShownRecord([seen](TPokemonRecord& record) { record.Seen = seen ? 1 : 0; });
+    UpdateShownRecord(SeenChange(seen));
     RefreshListAfterMark();
 }
 
@@ -79,14 +67,11 @@ void TFaunalog::CaughtCheckClick() {
     if (caught && !SeenCheck->isChecked()) {
         SeenCheck->setChecked(true);  // marks the creature seen as well
     }
-    UpdateShownRecord([caught](TPokemonRecord& record) { record.Caught = caught ? 1 : 0; });
+    UpdateShownRecord(CaughtChange(caught));
     RefreshListAfterMark();
 }
 
 void TFaunalog::SaveButtonClick() {
-    QString text = Notes->toPlainText();
-    text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-    const std::string notes = ToRecordText(text).substr(0, 70);
-    UpdateShownRecord([&notes](TPokemonRecord& record) { record.Notes = notes; },
+    UpdateShownRecord(NotesChange(Notes->toPlainText().toStdString()),
                       [this] { ShowMessage(this, TMessageKind::Information, NotesAmendedText); });
 }

@@ -9,6 +9,7 @@
 #include <QUrl>
 #include <stdexcept>
 
+#include "DataFolder.h"
 #include "Faunalog_Main.h"
 #include "ListBox.h"
 #include "MessageBoxes.h"
@@ -27,11 +28,11 @@ void SelectItemIgnoringCase(QComboBox* box, const std::string& text) {
     box->setCurrentIndex(box->findText(FromRecordText(text), Qt::MatchFixedString));
 }
 
-// Only a number in digits names a picture or cry file; any other text names none.
-bool IsNumberText(const QString& text) {
-    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) {
-        return c >= QLatin1Char('0') && c <= QLatin1Char('9');
-    });
+// The path of the shown creature's picture or cry, named by the number box; none when the box
+// holds anything but digits.
+QString CreatureFilePath(const TFaunalog& window, TCreatureFile file) {
+    const std::string name = CreatureFileName(file, window.Number->text().toStdString());
+    return name.empty() ? QString() : window.DataPath(QString::fromStdString(name));
 }
 
 }  // namespace
@@ -213,17 +214,12 @@ void TFaunalog::PokemonListClick() {
         MonsterFile.CloseMonsterFile();
     }
     LoadShownPicture();
-    const QString numberText = Number->text();
-    LoadCry(IsNumberText(numberText) ? DataPath(QStringLiteral("\\Sounds\\") + numberText + ".WAV")
-                                     : QString());
+    LoadCry(CreatureFilePath(*this, TCreatureFile::Cry));
 }
 
 void TFaunalog::LoadShownPicture() {
     if (!Name->text().isEmpty()) {
         PokemonImage->setAccessibleName(QStringLiteral("Picture of ") + Name->text());
     }
-    const QString numberText = Number->text();
-    LoadPicture(IsNumberText(numberText)
-                    ? DataPath(QStringLiteral("\\Images\\") + numberText + ".JPG")
-                    : QString());
+    LoadPicture(CreatureFilePath(*this, TCreatureFile::Picture));
 }

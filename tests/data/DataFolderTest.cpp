@@ -39,3 +39,25 @@ TEST(DataFolder, MissingFilesKeepTheirOwnSpelling) {
 TEST(DataFolder, AnEmptyLocationNamesTheRoot) {
     EXPECT_EQ(DataFilePath("", "\\Faunalog-no-such-file.JLD"), "/Faunalog-no-such-file.JLD");
 }
+
+TEST(DataFolder, OnlyANumberInDigitsNamesAPictureOrACry) {
+    const struct {
+        const char* numberText;
+        const char* picture;
+        const char* cry;
+    } cases[] = {
+        {"007", "\\Images\\007.JPG", "\\Sounds\\007.WAV"},
+        {"150", "\\Images\\150.JPG", "\\Sounds\\150.WAV"},
+        {"", "", ""},
+        {"..", "", ""},
+        {"7/../../x", "", ""},
+        {"007\\..\\..\\x", "", ""},
+        {" 7", "", ""},
+        {"-7", "", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(CreatureFileName(TCreatureFile::Picture, c.numberText), c.picture)
+            << c.numberText;
+        EXPECT_EQ(CreatureFileName(TCreatureFile::Cry, c.numberText), c.cry) << c.numberText;
+    }
+}
