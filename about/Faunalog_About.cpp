@@ -48,9 +48,17 @@ TAboutFaunalogBox::TAboutFaunalogBox(const QString& dataLocation, QWidget* paren
     setWindowTitle(QStringLiteral("About The Pc Faunalog"));
     setFont(PixelFont(QStringLiteral("MS Sans Serif"), 11, false));
     setFixedSize(362, 220);
-    CreateControls();
-    connect(OKButton, &QPushButton::clicked, this, Guarded(this, [this] { OKButtonClick(); }));
-    connect(LabelName, &TLinkLabel::Clicked, this, Guarded(this, [this] { LabelNameClick(); }));
+}
+
+// The start-up does not show the box: its pictures and texts, and the fonts they are measured
+// in, are made just before its first showing.
+void TAboutFaunalogBox::setVisible(bool visible) {
+    if (visible && !OKButton) {
+        CreateControls();
+        connect(OKButton, &QPushButton::clicked, this, Guarded(this, [this] { OKButtonClick(); }));
+        connect(LabelName, &TLinkLabel::Clicked, this, Guarded(this, [this] { LabelNameClick(); }));
+    }
+    QDialog::setVisible(visible);
 }
 
 void TAboutFaunalogBox::CreateControls() {

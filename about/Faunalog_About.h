@@ -15,21 +15,24 @@ class TAboutFaunalogBox : public QDialog {
     // dataLocation: the data folder that holds the mail-link shortcut.
     explicit TAboutFaunalogBox(const QString& dataLocation, QWidget* parent = nullptr);
 
-    QFrame* Panel1;
-    QLabel* ProgramIcon;
-    QFrame* PictureBox;
-    QLabel* ProductName;
-    QLabel* Version;
-    QLabel* Copyright;
-    QLabel* Comments;
-    TLinkLabel* LabelName;
-    QFrame* UkPanel;
-    QLabel* UkLabel;
-    QLabel* UkImage;
-    QPushButton* OKButton;
+    // The controls are made when the box is first shown; until then they are null.
+    QFrame* Panel1 = nullptr;
+    QLabel* ProgramIcon = nullptr;
+    QFrame* PictureBox = nullptr;
+    QLabel* ProductName = nullptr;
+    QLabel* Version = nullptr;
+    QLabel* Copyright = nullptr;
+    QLabel* Comments = nullptr;
+    TLinkLabel* LabelName = nullptr;
+    QFrame* UkPanel = nullptr;
+    QLabel* UkLabel = nullptr;
+    QLabel* UkImage = nullptr;
+    QPushButton* OKButton = nullptr;
 
     void OKButtonClick();
     void LabelNameClick();
+
+    void setVisible(bool visible) override;
 
   protected:
     void showEvent(QShowEvent* event) override;

@@ -78,7 +78,19 @@ TAttInfoForm::TAttInfoForm(const QString& dataLocation, QWidget* parent)
     setWindowTitle(QStringLiteral("Attack Information"));
     const QFont base = PixelFont(QStringLiteral("MS Sans Serif"), 11);
     setFont(base);
+    resize(492, ControlTop + ControlHeight);
+}
 
+// The window shows nothing but what the attack file holds at its showing, and the start-up
+// does not show it: its pages and grids are made just before its first showing.
+void TAttInfoForm::setVisible(bool visible) {
+    if (visible && !AttInfoControl) {
+        CreateControls();
+    }
+    QWidget::setVisible(visible);
+}
+
+void TAttInfoForm::CreateControls() {
     AttInfoControl = new QTabWidget(this);
     AttInfoControl->setObjectName(QStringLiteral("AttInfoControl"));
     const QFont tabFont = PixelFont(QStringLiteral("Times New Roman"), 13, true);
@@ -92,7 +104,6 @@ TAttInfoForm::TAttInfoForm(const QString& dataLocation, QWidget* parent)
     Page3Grid = MakeGrid(Page3, "Page3Grid");
     Page4Grid = MakeGrid(Page4, "Page4Grid");
     Page1Grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-    resize(492, ControlTop + ControlHeight);
 }
 
 std::array<TStringGrid*, 4> TAttInfoForm::Grids() const {

@@ -16,21 +16,25 @@ class TAttInfoForm : public QWidget {
     // Widens each column of the grid to its widest text below the heading row plus 20.
     static void FitColumns(TStringGrid& grid);
 
-    QTabWidget* AttInfoControl;
-    QWidget* Page1;
-    QWidget* Page2;
-    QWidget* Page3;
-    QWidget* Page4;
-    TStringGrid* Page1Grid;
-    TStringGrid* Page2Grid;
-    TStringGrid* Page3Grid;
-    TStringGrid* Page4Grid;
+    // The pages are made when the window is first shown; until then they are null.
+    QTabWidget* AttInfoControl = nullptr;
+    QWidget* Page1 = nullptr;
+    QWidget* Page2 = nullptr;
+    QWidget* Page3 = nullptr;
+    QWidget* Page4 = nullptr;
+    TStringGrid* Page1Grid = nullptr;
+    TStringGrid* Page2Grid = nullptr;
+    TStringGrid* Page3Grid = nullptr;
+    TStringGrid* Page4Grid = nullptr;
+
+    void setVisible(bool visible) override;
 
   protected:
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
   private:
+    void CreateControls();
     void FormShow();
     void FitIntoScreen(int wantedWidth);
     std::array<TStringGrid*, 4> Grids() const;

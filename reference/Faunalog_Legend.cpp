@@ -56,7 +56,18 @@ TLegendForm::TLegendForm(QWidget* parent)
     const QFont base = PixelFont(QStringLiteral("MS Sans Serif"), 11);
     setFont(base);
     setFixedSize(292, 178);
+}
 
+// The start-up does not show the legend: its labels, sized in their font, are made just
+// before its first showing.
+void TLegendForm::setVisible(bool visible) {
+    if (visible && !StoneLegBox) {
+        CreateControls();
+    }
+    QDialog::setVisible(visible);
+}
+
+void TLegendForm::CreateControls() {
     StoneLegBox = MakeGroup(this, "StoneLegBox", QStringLiteral("Stone Legend"), 0, 137);
     MoneLabel = MakeLabel(StoneLegBox, "MoneLabel", QStringLiteral("MS = Moon Stone"), 24);
     LeafLabel = MakeLabel(StoneLegBox, "LeafLabel", QStringLiteral("LS = Leaf Stone"), 48);

@@ -16,21 +16,28 @@ class TLegendForm : public QDialog {
     // and shows it modally until it is closed.
     int ShowBeside(const QWidget& owner);
 
-    QGroupBox* StoneLegBox;
-    QLabel* MoneLabel;
-    QLabel* LeafLabel;
-    QLabel* FireLabel;
-    QLabel* WaterLabel;
-    QLabel* ThunderLabel;
-    QLabel* SolarLabel;
-    QGroupBox* OtherLegBox;
-    QLabel* TradeLabel;
-    QLabel* HappyDayLabel;
-    QLabel* HappyNightLabel;
-    QLabel* HappinessLabel;
-    QLabel* NotAvailableLabel;
+    // The groups and labels are made when the legend is first shown; until then they are
+    // null.
+    QGroupBox* StoneLegBox = nullptr;
+    QLabel* MoneLabel = nullptr;
+    QLabel* LeafLabel = nullptr;
+    QLabel* FireLabel = nullptr;
+    QLabel* WaterLabel = nullptr;
+    QLabel* ThunderLabel = nullptr;
+    QLabel* SolarLabel = nullptr;
+    QGroupBox* OtherLegBox = nullptr;
+    QLabel* TradeLabel = nullptr;
+    QLabel* HappyDayLabel = nullptr;
+    QLabel* HappyNightLabel = nullptr;
+    QLabel* HappinessLabel = nullptr;
+    QLabel* NotAvailableLabel = nullptr;
+
+    void setVisible(bool visible) override;
 
   protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+
+  private:
+    void CreateControls();
 };

@@ -74,8 +74,16 @@ TMapForm::TMapForm(TFaunalog& faunalog, QWidget* parent)
     const QFont base = PixelFont(QStringLiteral("MS Sans Serif"), 11);
     setFont(base);
     resize(602, ToolBarHeight + PanelHeight + StatusBarHeight);
-    CreateControls();
-    FormCreate();
+}
+
+// Drawing the two maps is most of the window's making, and the start-up does not show the
+// window: it is made whole just before its first showing.
+void TMapForm::setVisible(bool visible) {
+    if (visible && !ToolBar1) {
+        CreateControls();
+        FormCreate();
+    }
+    QWidget::setVisible(visible);
 }
 
 void TMapForm::CreateControls() {

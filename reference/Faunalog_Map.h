@@ -24,14 +24,18 @@ class TMapForm : public QWidget {
     void HotSpotMouseMove(const THotSpot& spot);
     void HotSpotMouseDown(const THotSpot& spot);
 
-    QToolBar* ToolBar1;
-    QPushButton* ChangeMapButton;
-    QFrame* OldWorldPanel;
-    TPictureBox* OldWorldImage;
-    QFrame* NewWorldPanel;
-    TPictureBox* NewWorldImage;
-    QStatusBar* MapStatusBar;
+    // The controls are made when the window is first shown; until then they are null and
+    // HotSpots is empty.
+    QToolBar* ToolBar1 = nullptr;
+    QPushButton* ChangeMapButton = nullptr;
+    QFrame* OldWorldPanel = nullptr;
+    TPictureBox* OldWorldImage = nullptr;
+    QFrame* NewWorldPanel = nullptr;
+    TPictureBox* NewWorldImage = nullptr;
+    QStatusBar* MapStatusBar = nullptr;
     QList<THotSpot*> HotSpots;  // in stacking order
+
+    void setVisible(bool visible) override;
 
   protected:
     void showEvent(QShowEvent* event) override;

@@ -25,7 +25,18 @@ TTypeInfoForm::TTypeInfoForm(QWidget* parent) : QDialog(parent) {
     setFont(base);
     resize(572, 405);  // the client area of a 580 x 432 window
     move(387, 395);
+}
 
+// The start-up does not show the chart: its grid, with the columns measured in its font, is
+// made just before its first showing.
+void TTypeInfoForm::setVisible(bool visible) {
+    if (visible && !TypesGrid) {
+        CreateControls();
+    }
+    QDialog::setVisible(visible);
+}
+
+void TTypeInfoForm::CreateControls() {
     TypesGrid = new TStringGrid(Types, this);
     TypesGrid->setObjectName(QStringLiteral("TypesGrid"));
     TypesGrid->setAccessibleName(QStringLiteral("Type Chart"));

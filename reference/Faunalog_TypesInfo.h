@@ -14,9 +14,14 @@ class TTypeInfoForm : public QDialog {
 
     void CloseButtonClick();
 
-    TStringGrid* TypesGrid;
-    QPushButton* CloseButton;
+    // The grid and the button are made when the chart is first shown; until then they are
+    // null.
+    TStringGrid* TypesGrid = nullptr;
+    QPushButton* CloseButton = nullptr;
+
+    void setVisible(bool visible) override;
 
   private:
+    void CreateControls();
     void FormCreate();
 };

@@ -141,6 +141,7 @@ class ReferenceFormsTest : public QObject {
 
     void typeChartNamesTheTypesAlongBothSides() {
         TTypeInfoForm form;
+        form.show();
         const TStringGrid* grid = form.TypesGrid;
         QCOMPARE(grid->RowCount(), 16);
         QCOMPARE(grid->columnCount(), 16);
@@ -171,6 +172,7 @@ class ReferenceFormsTest : public QObject {
         owner.setGeometry(100, 120, 300, 200);
         owner.show();
         TLegendForm legend(&owner);
+        legend.show();
         QCOMPARE(legend.MoneLabel->text(), QString("MS = Moon Stone"));
         QCOMPARE(legend.NotAvailableLabel->text(), QString("NA = Not Available"));
         QCOMPARE(legend.OtherLegBox->title(), QString("Other Legend"));
@@ -183,6 +185,7 @@ class ReferenceFormsTest : public QObject {
                 QVERIFY2(group->rect().contains(label->geometry()), qPrintable(label->text()));
             }
         }
+        legend.hide();
         for (QPoint ownerAt : {QPoint(100, 120), QPoint(250, 40)}) {
             owner.move(ownerAt);
             QPoint shownAt;
