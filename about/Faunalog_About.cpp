@@ -41,8 +41,8 @@ QLabel* MakePicture(QWidget* parent, const char* name, const QImage& picture, in
 }  // namespace
 
 TAboutFaunalogBox::TAboutFaunalogBox(const QString& dataLocation, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowStaysOnTopHint),
+    : TMadeWhenShown(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                 Qt::WindowStaysOnTopHint),
       DataLocation(dataLocation) {
     setObjectName(QStringLiteral("AboutFaunalogBox"));
     setWindowTitle(QStringLiteral("About The Pc Faunalog"));
@@ -50,15 +50,10 @@ TAboutFaunalogBox::TAboutFaunalogBox(const QString& dataLocation, QWidget* paren
     setFixedSize(362, 220);
 }
 
-// The start-up does not show the box: its pictures and texts, and the fonts they are measured
-// in, are made just before its first showing.
-void TAboutFaunalogBox::setVisible(bool visible) {
-    if (visible && !OKButton) {
-        CreateControls();
-        connect(OKButton, &QPushButton::clicked, this, Guarded(this, [this] { OKButtonClick(); }));
-        connect(LabelName, &TLinkLabel::Clicked, this, Guarded(this, [this] { LabelNameClick(); }));
-    }
-    QDialog::setVisible(visible);
+void TAboutFaunalogBox::MakeControls() {
+    CreateControls();
+    connect(OKButton, &QPushButton::clicked, this, Guarded(this, [this] { OKButtonClick(); }));
+    connect(LabelName, &TLinkLabel::Clicked, this, Guarded(this, [this] { LabelNameClick(); }));
 }
 
 void TAboutFaunalogBox::CreateControls() {

@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+#include "MadeWhenShown.h"
+
 class QFrame;
 class QLabel;
 class QPushButton;
@@ -9,13 +11,12 @@ class TLinkLabel;
 
 // The about box: the product's name, version and credits, with the author's name as a mail
 // link. It is closed only by "Ok" (or Enter), never by Esc.
-class TAboutFaunalogBox : public QDialog {
+class TAboutFaunalogBox : public TMadeWhenShown<QDialog> {
     Q_OBJECT
   public:
     // dataLocation: the data folder that holds the mail-link shortcut.
     explicit TAboutFaunalogBox(const QString& dataLocation, QWidget* parent = nullptr);
 
-    // The controls are made when the box is first shown; until then they are null.
     QFrame* Panel1 = nullptr;
     QLabel* ProgramIcon = nullptr;
     QFrame* PictureBox = nullptr;
@@ -32,9 +33,8 @@ class TAboutFaunalogBox : public QDialog {
     void OKButtonClick();
     void LabelNameClick();
 
-    void setVisible(bool visible) override;
-
   protected:
+    void MakeControls() override;
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 

@@ -71,8 +71,8 @@ std::vector<std::string> ReadAttackLines(const QString& path, QWidget* parent) {
 }  // namespace
 
 TAttInfoForm::TAttInfoForm(const QString& dataLocation, QWidget* parent)
-    : QWidget(parent,
-              Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : TMadeWhenShown(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                 Qt::WindowCloseButtonHint),
       DataLocation(dataLocation) {
     setObjectName(QStringLiteral("AttInfoForm"));
     setWindowTitle(QStringLiteral("Attack Information"));
@@ -81,16 +81,8 @@ TAttInfoForm::TAttInfoForm(const QString& dataLocation, QWidget* parent)
     resize(492, ControlTop + ControlHeight);
 }
 
-// The window shows nothing but what the attack file holds at its showing, and the start-up
-// does not show it: its pages and grids are made just before its first showing.
-void TAttInfoForm::setVisible(bool visible) {
-    if (visible && !AttInfoControl) {
-        CreateControls();
-    }
-    QWidget::setVisible(visible);
-}
-
-void TAttInfoForm::CreateControls() {
+// The grids stay empty until the showing reads the attack file into them.
+void TAttInfoForm::MakeControls() {
     AttInfoControl = new QTabWidget(this);
     AttInfoControl->setObjectName(QStringLiteral("AttInfoControl"));
     const QFont tabFont = PixelFont(QStringLiteral("Times New Roman"), 13, true);

@@ -3,12 +3,14 @@
 #include <QWidget>
 #include <array>
 
+#include "MadeWhenShown.h"
+
 class QTabWidget;
 class TStringGrid;
 
 // The table of all attacks on four pages, read again from "AttackData.Txt" of the data
 // folder at every showing.
-class TAttInfoForm : public QWidget {
+class TAttInfoForm : public TMadeWhenShown<QWidget> {
     Q_OBJECT
   public:
     explicit TAttInfoForm(const QString& dataLocation, QWidget* parent = nullptr);
@@ -16,7 +18,6 @@ class TAttInfoForm : public QWidget {
     // Widens each column of the grid to its widest text below the heading row plus 20.
     static void FitColumns(TStringGrid& grid);
 
-    // The pages are made when the window is first shown; until then they are null.
     QTabWidget* AttInfoControl = nullptr;
     QWidget* Page1 = nullptr;
     QWidget* Page2 = nullptr;
@@ -27,14 +28,12 @@ class TAttInfoForm : public QWidget {
     TStringGrid* Page3Grid = nullptr;
     TStringGrid* Page4Grid = nullptr;
 
-    void setVisible(bool visible) override;
-
   protected:
+    void MakeControls() override;
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
   private:
-    void CreateControls();
     void FormShow();
     void FitIntoScreen(int wantedWidth);
     std::array<TStringGrid*, 4> Grids() const;

@@ -49,8 +49,8 @@ void FitLabels(QGroupBox* group) {
 }  // namespace
 
 TLegendForm::TLegendForm(QWidget* parent)
-    : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint) {
+    : TMadeWhenShown(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                 Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("LegendForm"));
     setWindowTitle(QStringLiteral("Evolution Legend"));
     const QFont base = PixelFont(QStringLiteral("MS Sans Serif"), 11);
@@ -58,16 +58,7 @@ TLegendForm::TLegendForm(QWidget* parent)
     setFixedSize(292, 178);
 }
 
-// The start-up does not show the legend: its labels, sized in their font, are made just
-// before its first showing.
-void TLegendForm::setVisible(bool visible) {
-    if (visible && !StoneLegBox) {
-        CreateControls();
-    }
-    QDialog::setVisible(visible);
-}
-
-void TLegendForm::CreateControls() {
+void TLegendForm::MakeControls() {
     StoneLegBox = MakeGroup(this, "StoneLegBox", QStringLiteral("Stone Legend"), 0, 137);
     MoneLabel = MakeLabel(StoneLegBox, "MoneLabel", QStringLiteral("MS = Moon Stone"), 24);
     LeafLabel = MakeLabel(StoneLegBox, "LeafLabel", QStringLiteral("LS = Leaf Stone"), 48);

@@ -2,12 +2,14 @@
 
 #include <QDialog>
 
+#include "MadeWhenShown.h"
+
 class QGroupBox;
 class QLabel;
 
 // The meaning of the two-letter codes that stand in place of a level in the evolutions.
 // Closed only by its close box.
-class TLegendForm : public QDialog {
+class TLegendForm : public TMadeWhenShown<QDialog> {
     Q_OBJECT
   public:
     explicit TLegendForm(QWidget* parent = nullptr);
@@ -16,8 +18,6 @@ class TLegendForm : public QDialog {
     // and shows it modally until it is closed.
     int ShowBeside(const QWidget& owner);
 
-    // The groups and labels are made when the legend is first shown; until then they are
-    // null.
     QGroupBox* StoneLegBox = nullptr;
     QLabel* MoneLabel = nullptr;
     QLabel* LeafLabel = nullptr;
@@ -32,12 +32,8 @@ class TLegendForm : public QDialog {
     QLabel* HappinessLabel = nullptr;
     QLabel* NotAvailableLabel = nullptr;
 
-    void setVisible(bool visible) override;
-
   protected:
+    void MakeControls() override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-
-  private:
-    void CreateControls();
 };

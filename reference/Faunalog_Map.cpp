@@ -66,8 +66,8 @@ bool HotSpotsOutlined() {
 }  // namespace
 
 TMapForm::TMapForm(TFaunalog& faunalog, QWidget* parent)
-    : QWidget(parent,
-              Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : TMadeWhenShown(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                 Qt::WindowCloseButtonHint),
       Faunalog(faunalog) {
     setObjectName(QStringLiteral("MapForm"));
     setWindowTitle(QString::fromUtf8("Pokémon World Map"));
@@ -76,14 +76,10 @@ TMapForm::TMapForm(TFaunalog& faunalog, QWidget* parent)
     resize(602, ToolBarHeight + PanelHeight + StatusBarHeight);
 }
 
-// Drawing the two maps is most of the window's making, and the start-up does not show the
-// window: it is made whole just before its first showing.
-void TMapForm::setVisible(bool visible) {
-    if (visible && !ToolBar1) {
-        CreateControls();
-        FormCreate();
-    }
-    QWidget::setVisible(visible);
+// Drawing the two maps is most of the window's making.
+void TMapForm::MakeControls() {
+    CreateControls();
+    FormCreate();
 }
 
 void TMapForm::CreateControls() {

@@ -18,7 +18,7 @@ const QStringList TypeNames{"Normal",  "Fire",     "Water",  "Electric", "Grass"
 
 }  // namespace
 
-TTypeInfoForm::TTypeInfoForm(QWidget* parent) : QDialog(parent) {
+TTypeInfoForm::TTypeInfoForm(QWidget* parent) : TMadeWhenShown(parent) {
     setObjectName(QStringLiteral("TypeInfoForm"));
     setWindowTitle(QStringLiteral("TypeInfoForm"));
     const QFont base = PixelFont(QStringLiteral("MS Sans Serif"), 11);
@@ -27,16 +27,7 @@ TTypeInfoForm::TTypeInfoForm(QWidget* parent) : QDialog(parent) {
     move(387, 395);
 }
 
-// The start-up does not show the chart: its grid, with the columns measured in its font, is
-// made just before its first showing.
-void TTypeInfoForm::setVisible(bool visible) {
-    if (visible && !TypesGrid) {
-        CreateControls();
-    }
-    QDialog::setVisible(visible);
-}
-
-void TTypeInfoForm::CreateControls() {
+void TTypeInfoForm::MakeControls() {
     TypesGrid = new TStringGrid(Types, this);
     TypesGrid->setObjectName(QStringLiteral("TypesGrid"));
     TypesGrid->setAccessibleName(QStringLiteral("Type Chart"));
