@@ -41,13 +41,16 @@ QLabel* MakePicture(QWidget* parent, const char* name, const QImage& picture, in
 }  // namespace
 
 TAboutFaunalogBox::TAboutFaunalogBox(const QString& dataLocation, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowStaysOnTopHint),
+    : TMadeWhenShown(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                 Qt::WindowStaysOnTopHint),
       DataLocation(dataLocation) {
     setObjectName(QStringLiteral("AboutFaunalogBox"));
     setWindowTitle(QStringLiteral("About The Pc Faunalog"));
     setFont(PixelFont(QStringLiteral("MS Sans Serif"), 11, false));
     setFixedSize(362, 220);
+}
+
+void TAboutFaunalogBox::MakeControls() {
     CreateControls();
     connect(OKButton, &QPushButton::clicked, this, Guarded(this, [this] { OKButtonClick(); }));
     connect(LabelName, &TLinkLabel::Clicked, this, Guarded(this, [this] { LabelNameClick(); }));

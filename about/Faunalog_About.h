@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+#include "MadeWhenShown.h"
+
 class QFrame;
 class QLabel;
 class QPushButton;
@@ -9,29 +11,30 @@ class TLinkLabel;
 
 // The about box: the product's name, version and credits, with the author's name as a mail
 // link. It is closed only by "Ok" (or Enter), never by Esc.
-class TAboutFaunalogBox : public QDialog {
+class TAboutFaunalogBox : public TMadeWhenShown<QDialog> {
     Q_OBJECT
   public:
     // dataLocation: the data folder that holds the mail-link shortcut.
     explicit TAboutFaunalogBox(const QString& dataLocation, QWidget* parent = nullptr);
 
-    QFrame* Panel1;
-    QLabel* ProgramIcon;
-    QFrame* PictureBox;
-    QLabel* ProductName;
-    QLabel* Version;
-    QLabel* Copyright;
-    QLabel* Comments;
-    TLinkLabel* LabelName;
-    QFrame* UkPanel;
-    QLabel* UkLabel;
-    QLabel* UkImage;
-    QPushButton* OKButton;
+    QFrame* Panel1 = nullptr;
+    QLabel* ProgramIcon = nullptr;
+    QFrame* PictureBox = nullptr;
+    QLabel* ProductName = nullptr;
+    QLabel* Version = nullptr;
+    QLabel* Copyright = nullptr;
+    QLabel* Comments = nullptr;
+    TLinkLabel* LabelName = nullptr;
+    QFrame* UkPanel = nullptr;
+    QLabel* UkLabel = nullptr;
+    QLabel* UkImage = nullptr;
+    QPushButton* OKButton = nullptr;
 
     void OKButtonClick();
     void LabelNameClick();
 
   protected:
+    void MakeControls() override;
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 

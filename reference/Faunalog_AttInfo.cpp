@@ -71,14 +71,18 @@ std::vector<std::string> ReadAttackLines(const QString& path, QWidget* parent) {
 }  // namespace
 
 TAttInfoForm::TAttInfoForm(const QString& dataLocation, QWidget* parent)
-    : QWidget(parent,
-              Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : TMadeWhenShown(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                 Qt::WindowCloseButtonHint),
       DataLocation(dataLocation) {
     setObjectName(QStringLiteral("AttInfoForm"));
     setWindowTitle(QStringLiteral("Attack Information"));
     const QFont base = PixelFont(QStringLiteral("MS Sans Serif"), 11);
     setFont(base);
+    resize(492, ControlTop + ControlHeight);
+}
 
+// The grids stay empty until the showing reads the attack file into them.
+void TAttInfoForm::MakeControls() {
     AttInfoControl = new QTabWidget(this);
     AttInfoControl->setObjectName(QStringLiteral("AttInfoControl"));
     const QFont tabFont = PixelFont(QStringLiteral("Times New Roman"), 13, true);
@@ -92,7 +96,6 @@ TAttInfoForm::TAttInfoForm(const QString& dataLocation, QWidget* parent)
     Page3Grid = MakeGrid(Page3, "Page3Grid");
     Page4Grid = MakeGrid(Page4, "Page4Grid");
     Page1Grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-    resize(492, ControlTop + ControlHeight);
 }
 
 std::array<TStringGrid*, 4> TAttInfoForm::Grids() const {

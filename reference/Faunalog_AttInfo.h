@@ -3,12 +3,14 @@
 #include <QWidget>
 #include <array>
 
+#include "MadeWhenShown.h"
+
 class QTabWidget;
 class TStringGrid;
 
 // The table of all attacks on four pages, read again from "AttackData.Txt" of the data
 // folder at every showing.
-class TAttInfoForm : public QWidget {
+class TAttInfoForm : public TMadeWhenShown<QWidget> {
     Q_OBJECT
   public:
     explicit TAttInfoForm(const QString& dataLocation, QWidget* parent = nullptr);
@@ -16,17 +18,18 @@ class TAttInfoForm : public QWidget {
     // Widens each column of the grid to its widest text below the heading row plus 20.
     static void FitColumns(TStringGrid& grid);
 
-    QTabWidget* AttInfoControl;
-    QWidget* Page1;
-    QWidget* Page2;
-    QWidget* Page3;
-    QWidget* Page4;
-    TStringGrid* Page1Grid;
-    TStringGrid* Page2Grid;
-    TStringGrid* Page3Grid;
-    TStringGrid* Page4Grid;
+    QTabWidget* AttInfoControl = nullptr;
+    QWidget* Page1 = nullptr;
+    QWidget* Page2 = nullptr;
+    QWidget* Page3 = nullptr;
+    QWidget* Page4 = nullptr;
+    TStringGrid* Page1Grid = nullptr;
+    TStringGrid* Page2Grid = nullptr;
+    TStringGrid* Page3Grid = nullptr;
+    TStringGrid* Page4Grid = nullptr;
 
   protected:
+    void MakeControls() override;
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 

@@ -49,14 +49,16 @@ void FitLabels(QGroupBox* group) {
 }  // namespace
 
 TLegendForm::TLegendForm(QWidget* parent)
-    : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint) {
+    : TMadeWhenShown(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                 Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("LegendForm"));
     setWindowTitle(QStringLiteral("Evolution Legend"));
     const QFont base = PixelFont(QStringLiteral("MS Sans Serif"), 11);
     setFont(base);
     setFixedSize(292, 178);
+}
 
+void TLegendForm::MakeControls() {
     StoneLegBox = MakeGroup(this, "StoneLegBox", QStringLiteral("Stone Legend"), 0, 137);
     MoneLabel = MakeLabel(StoneLegBox, "MoneLabel", QStringLiteral("MS = Moon Stone"), 24);
     LeafLabel = MakeLabel(StoneLegBox, "LeafLabel", QStringLiteral("LS = Leaf Stone"), 48);

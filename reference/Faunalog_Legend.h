@@ -2,12 +2,14 @@
 
 #include <QDialog>
 
+#include "MadeWhenShown.h"
+
 class QGroupBox;
 class QLabel;
 
 // The meaning of the two-letter codes that stand in place of a level in the evolutions.
 // Closed only by its close box.
-class TLegendForm : public QDialog {
+class TLegendForm : public TMadeWhenShown<QDialog> {
     Q_OBJECT
   public:
     explicit TLegendForm(QWidget* parent = nullptr);
@@ -16,21 +18,22 @@ class TLegendForm : public QDialog {
     // and shows it modally until it is closed.
     int ShowBeside(const QWidget& owner);
 
-    QGroupBox* StoneLegBox;
-    QLabel* MoneLabel;
-    QLabel* LeafLabel;
-    QLabel* FireLabel;
-    QLabel* WaterLabel;
-    QLabel* ThunderLabel;
-    QLabel* SolarLabel;
-    QGroupBox* OtherLegBox;
-    QLabel* TradeLabel;
-    QLabel* HappyDayLabel;
-    QLabel* HappyNightLabel;
-    QLabel* HappinessLabel;
-    QLabel* NotAvailableLabel;
+    QGroupBox* StoneLegBox = nullptr;
+    QLabel* MoneLabel = nullptr;
+    QLabel* LeafLabel = nullptr;
+    QLabel* FireLabel = nullptr;
+    QLabel* WaterLabel = nullptr;
+    QLabel* ThunderLabel = nullptr;
+    QLabel* SolarLabel = nullptr;
+    QGroupBox* OtherLegBox = nullptr;
+    QLabel* TradeLabel = nullptr;
+    QLabel* HappyDayLabel = nullptr;
+    QLabel* HappyNightLabel = nullptr;
+    QLabel* HappinessLabel = nullptr;
+    QLabel* NotAvailableLabel = nullptr;
 
   protected:
+    void MakeControls() override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 };

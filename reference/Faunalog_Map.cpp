@@ -66,14 +66,18 @@ bool HotSpotsOutlined() {
 }  // namespace
 
 TMapForm::TMapForm(TFaunalog& faunalog, QWidget* parent)
-    : QWidget(parent,
-              Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : TMadeWhenShown(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                 Qt::WindowCloseButtonHint),
       Faunalog(faunalog) {
     setObjectName(QStringLiteral("MapForm"));
     setWindowTitle(QString::fromUtf8("Pokémon World Map"));
     const QFont base = PixelFont(QStringLiteral("MS Sans Serif"), 11);
     setFont(base);
     resize(602, ToolBarHeight + PanelHeight + StatusBarHeight);
+}
+
+// Drawing the two maps is most of the window's making.
+void TMapForm::MakeControls() {
     CreateControls();
     FormCreate();
 }

@@ -3,6 +3,8 @@
 #include <QList>
 #include <QWidget>
 
+#include "MadeWhenShown.h"
+
 class QFrame;
 class QStatusBar;
 class QToolBar;
@@ -14,7 +16,7 @@ class TPictureBox;
 // The world map: one of two maps at a time, with invisible hot spots over every place.
 // Pointing at a place names it in the status bar; clicking it lists in the main window the
 // creatures that live there.
-class TMapForm : public QWidget {
+class TMapForm : public TMadeWhenShown<QWidget> {
     Q_OBJECT
   public:
     explicit TMapForm(TFaunalog& faunalog, QWidget* parent = nullptr);
@@ -24,16 +26,18 @@ class TMapForm : public QWidget {
     void HotSpotMouseMove(const THotSpot& spot);
     void HotSpotMouseDown(const THotSpot& spot);
 
-    QToolBar* ToolBar1;
-    QPushButton* ChangeMapButton;
-    QFrame* OldWorldPanel;
-    TPictureBox* OldWorldImage;
-    QFrame* NewWorldPanel;
-    TPictureBox* NewWorldImage;
-    QStatusBar* MapStatusBar;
+    // Empty until the window is first shown, as the controls are null until then.
+    QToolBar* ToolBar1 = nullptr;
+    QPushButton* ChangeMapButton = nullptr;
+    QFrame* OldWorldPanel = nullptr;
+    TPictureBox* OldWorldImage = nullptr;
+    QFrame* NewWorldPanel = nullptr;
+    TPictureBox* NewWorldImage = nullptr;
+    QStatusBar* MapStatusBar = nullptr;
     QList<THotSpot*> HotSpots;  // in stacking order
 
   protected:
+    void MakeControls() override;
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -18,14 +18,16 @@ const QStringList TypeNames{"Normal",  "Fire",     "Water",  "Electric", "Grass"
 
 }  // namespace
 
-TTypeInfoForm::TTypeInfoForm(QWidget* parent) : QDialog(parent) {
+TTypeInfoForm::TTypeInfoForm(QWidget* parent) : TMadeWhenShown(parent) {
     setObjectName(QStringLiteral("TypeInfoForm"));
     setWindowTitle(QStringLiteral("TypeInfoForm"));
     const QFont base = PixelFont(QStringLiteral("MS Sans Serif"), 11);
     setFont(base);
     resize(572, 405);  // the client area of a 580 x 432 window
     move(387, 395);
+}
 
+void TTypeInfoForm::MakeControls() {
     TypesGrid = new TStringGrid(Types, this);
     TypesGrid->setObjectName(QStringLiteral("TypesGrid"));
     TypesGrid->setAccessibleName(QStringLiteral("Type Chart"));

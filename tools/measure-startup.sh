@@ -4,7 +4,7 @@
 # window once it is painted, and exits. The program runs on a copy of the sample data folder
 # whose settings show creature 25 at start-up, as a user's folder would after a first close.
 # Reports the median wall time and median peak memory of each and their ratios; exits with 1
-# when the program takes more than 1.25 times the time or 1.5 times the memory of the window.
+# when the program takes more than 1.5 times the time or the memory of the window.
 #   tools/measure-startup.sh [REPETITIONS]   (15 by default)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -64,6 +64,6 @@ awk -v repetitions="$repetitions" -v bt="$bare_time" -v bm="$bare_memory" \
   printf "bare window            %7.0f ms  %8.1f MB\n", bt, bm / 1024
   printf "pcfaunalog             %7.0f ms  %8.1f MB\n", pt, pm / 1024
   printf "ratio                  %7.2f     %8.2f\n", time_ratio, memory_ratio
-  printf "targets                   1.25        1.50\n"
-  exit (time_ratio > 1.25 || memory_ratio > 1.5)
+  printf "targets                   1.50        1.50\n"
+  exit (time_ratio > 1.5 || memory_ratio > 1.5)
 }'

@@ -48,13 +48,18 @@ QString FitStatus(const QString& text, const QFontMetrics& metrics, int room) {
 }  // namespace
 
 TVersionCheckForm::TVersionCheckForm(TMyDataModule& dataModule, QWidget* parent)
-    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint),
+    : TMadeWhenShown(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                 Qt::WindowCloseButtonHint),
       DataModule(dataModule) {
     setObjectName(QStringLiteral("VersionCheckForm"));
     setWindowTitle(QStringLiteral("Checking current Version"));
     setFont(PixelFont(QStringLiteral("MS Sans Serif"), 11, false));
     setFixedSize(408, 237);
+}
+
+// A check starts only from the window's button, so the handlers of the transfer wait for the
+// controls too.
+void TVersionCheckForm::MakeControls() {
     CreateControls();
     ConnectHandlers();
     FormCreate();

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "MadeWhenShown.h"
+
 class QFrame;
 class QLabel;
 class QPlainTextEdit;
@@ -13,26 +15,27 @@ class TMyDataModule;
 
 // The version window: asks the update server whether a newer release exists and downloads
 // its installer, with the data module's client. Closing it only hides it.
-class TVersionCheckForm : public QWidget {
+class TVersionCheckForm : public TMadeWhenShown<QWidget> {
     Q_OBJECT
   public:
     explicit TVersionCheckForm(TMyDataModule& dataModule, QWidget* parent = nullptr);
 
-    QLabel* StatusLabel;
-    QLabel* ProPanel;  // its centred caption is the status line
-    QFrame* ProcBevel;
-    QLabel* FileProLabel;
-    QFrame* FileProPanel;
-    QProgressBar* FileProBar;
-    QFrame* InfoPanel;
-    QLabel* InfoLabel;
-    QLabel* ByteRLabel;
-    QPlainTextEdit* VersionMemo;
-    QPushButton* BeginCheckBut;
+    QLabel* StatusLabel = nullptr;
+    QLabel* ProPanel = nullptr;  // its centred caption is the status line
+    QFrame* ProcBevel = nullptr;
+    QLabel* FileProLabel = nullptr;
+    QFrame* FileProPanel = nullptr;
+    QProgressBar* FileProBar = nullptr;
+    QFrame* InfoPanel = nullptr;
+    QLabel* InfoLabel = nullptr;
+    QLabel* ByteRLabel = nullptr;
+    QPlainTextEdit* VersionMemo = nullptr;
+    QPushButton* BeginCheckBut = nullptr;
 
     void BeginCheckButClick();
 
   protected:
+    void MakeControls() override;
     void showEvent(QShowEvent* event) override;
 
   private:

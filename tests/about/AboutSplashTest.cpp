@@ -71,6 +71,7 @@ class AboutSplashTest : public QObject {
 
     void aboutBoxIsAFixedDialogWithoutCaptionButtons() {
         TAboutFaunalogBox box(QString{});
+        box.show();
         QCOMPARE(box.windowTitle(), QStringLiteral("About The Pc Faunalog"));
         QCOMPARE(box.size(), QSize(362, 220));
         QCOMPARE(box.minimumSize(), box.maximumSize());

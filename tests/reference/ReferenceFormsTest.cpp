@@ -46,6 +46,38 @@ void WhenShown(std::function<void()> check) {
 class ReferenceFormsTest : public QObject {
     Q_OBJECT
   private slots:
+    // The start-up makes every window: the hidden ones hold no controls until their first
+    // showing, which makes them once for good.
+    void windowsMakeTheirControlsWhenFirstShown() {
+        TestDataFolder folder;
+        TAttInfoForm attackInfo(QString::fromStdString(folder.Path().string()));
+        TTypeInfoForm typeInfo;
+        TLegendForm legend;
+        const struct {
+            QWidget* window;
+            std::function<QWidget*()> control;
+        } windows[] = {
+            {&attackInfo, [&] { return attackInfo.AttInfoControl; }},
+            {&typeInfo, [&] { return typeInfo.TypesGrid; }},
+            {&legend, [&] { return legend.StoneLegBox; }},
+        };
+        for (const auto& entry : windows) {
+            QVERIFY2(entry.window->findChildren<QWidget*>().isEmpty(),
+                     qPrintable(entry.window->objectName()));
+            QVERIFY(entry.control() == nullptr);
+            entry.window->show();
+            QWidget* made = entry.control();
+            QVERIFY2(made != nullptr, qPrintable(entry.window->objectName()));
+            QCOMPARE(made->window(), entry.window);
+            const qsizetype count = entry.window->findChildren<QWidget*>().size();
+            entry.window->hide();
+            entry.window->show();
+            QCOMPARE(entry.control(), made);
+            QCOMPARE(entry.window->findChildren<QWidget*>().size(), count);
+            entry.window->hide();
+        }
+    }
+
     void attackWindowShowsTheFileAtEveryShowing() {
         TestDataFolder folder;
         folder.WriteFile("AttackData.Txt",
@@ -141,6 +173,7 @@ class ReferenceFormsTest : public QObject {
 
     void typeChartNamesTheTypesAlongBothSides() {
         TTypeInfoForm form;
+        form.show();
         const TStringGrid* grid = form.TypesGrid;
         QCOMPARE(grid->RowCount(), 16);
         QCOMPARE(grid->columnCount(), 16);
@@ -171,6 +204,7 @@ class ReferenceFormsTest : public QObject {
         owner.setGeometry(100, 120, 300, 200);
         owner.show();
         TLegendForm legend(&owner);
+        legend.show();
         QCOMPARE(legend.MoneLabel->text(), QString("MS = Moon Stone"));
         QCOMPARE(legend.NotAvailableLabel->text(), QString("NA = Not Available"));
         QCOMPARE(legend.OtherLegBox->title(), QString("Other Legend"));
@@ -183,6 +217,7 @@ class ReferenceFormsTest : public QObject {
                 QVERIFY2(group->rect().contains(label->geometry()), qPrintable(label->text()));
             }
         }
+        legend.hide();
         for (QPoint ownerAt : {QPoint(100, 120), QPoint(250, 40)}) {
             owner.move(ownerAt);
             QPoint shownAt;

@@ -59,6 +59,7 @@ class SampleMapTest : public QObject {
         const int everyCreature = faunalog.PokemonList->count();
         QCOMPARE(everyCreature, 251);
         TMapForm map(faunalog);
+        map.show();  // the map makes its places when it is first shown
         int placesWithCreatures = 0;
         for (THotSpot* spot : map.HotSpots) {
             const TMapPlace& place = spot->Spot();

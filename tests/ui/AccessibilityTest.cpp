@@ -86,6 +86,11 @@ class AccessibilityTest : public QObject {
         const QList<QWidget*> windows = {Faunalog.get(), Legend.get(),       AboutBox.get(),
                                          Map.get(),      VersionCheck.get(), PrintForm.get(),
                                          AttInfo.get(),  TypeInfo.get()};
+        // The other windows make their controls when they are first shown.
+        for (QWidget* window : windows.mid(1)) {
+            window->show();
+            window->hide();
+        }
         int stops = 0;
         for (QWidget* window : windows) {
             for (QWidget* control : FocusStops(window)) {

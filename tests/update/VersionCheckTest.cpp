@@ -38,6 +38,7 @@ class VersionCheckTest : public QObject {
     void windowStartsIdleWithItsControlsCentred() {
         TMyDataModule module;
         TVersionCheckForm form(module);
+        form.show();
         QCOMPARE(form.windowTitle(), QStringLiteral("Checking current Version"));
         QCOMPARE(form.size(), QSize(408, 237));
         QCOMPARE(form.BeginCheckBut->x(), 139);

@@ -1,0 +1,26 @@
+#pragma once
+
+// A window (TWindow: QWidget, QDialog) that makes its controls just before it is first shown
+// rather than when it is made. The start-up makes every window but shows only the main one:
+// what the others hold (pictures, grids, texts measured in their fonts) waits for their first
+// showing. Until then their controls are null.
+template <class TWindow>
+class TMadeWhenShown : public TWindow {
+  public:
+    using TWindow::TWindow;
+
+    void setVisible(bool visible) override {
+        if (visible && !ControlsMade) {
+            ControlsMade = true;
+            MakeControls();
+        }
+        TWindow::setVisible(visible);
+    }
+
+  protected:
+    // Makes the controls and connects their handlers.
+    virtual void MakeControls() = 0;
+
+  private:
+    bool ControlsMade = false;
+};
