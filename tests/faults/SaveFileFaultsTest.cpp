@@ -20,14 +20,14 @@
 #include <filesystem>
 #include <memory>
 
-#include "ConfigRecord.h"
 #include "FaunalogTestKit.h"
-#include "Faunalog_Module.h"
-#include "Faunalog_VerCheck.h"
-#include "LocalHttpServer.h"
 #include "ModalBoxWatcher.h"
-#include "PipeInPlace.h"
 #include "TestDataFolder.h"
+#include "app/Faunalog_Module.h"
+#include "data/ConfigRecord.h"
+#include "tests/faults/PipeInPlace.h"
+#include "tests/update/LocalHttpServer.h"
+#include "update/Faunalog_VerCheck.h"
 
 namespace fs = std::filesystem;
 

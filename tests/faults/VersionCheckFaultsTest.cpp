@@ -8,7 +8,7 @@
 #include <QTimer>
 
 #include "TestDataFolder.h"
-#include "VersionCheckFixture.h"
+#include "tests/update/VersionCheckFixture.h"
 
 namespace {
 

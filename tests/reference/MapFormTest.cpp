@@ -7,14 +7,14 @@
 #include <filesystem>
 #include <memory>
 
-#include "Faunalog_Main.h"
-#include "Faunalog_Map.h"
-#include "HotSpot.h"
-#include "ListBox.h"
-#include "MapDrawing.h"
 #include "ModalBoxWatcher.h"
-#include "PictureBox.h"
 #include "TestDataFolder.h"
+#include "main/Faunalog_Main.h"
+#include "reference/Faunalog_Map.h"
+#include "reference/HotSpot.h"
+#include "reference/MapDrawing.h"
+#include "widgets/ListBox.h"
+#include "widgets/PictureBox.h"
 
 namespace {
 

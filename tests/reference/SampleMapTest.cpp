@@ -9,12 +9,12 @@
 #include <filesystem>
 #include <memory>
 
-#include "ContentCheck.h"
-#include "Faunalog_Main.h"
-#include "Faunalog_Map.h"
-#include "HotSpot.h"
-#include "ListBox.h"
 #include "TestDataFolder.h"
+#include "main/Faunalog_Main.h"
+#include "reference/Faunalog_Map.h"
+#include "reference/HotSpot.h"
+#include "tools/ContentCheck.h"
+#include "widgets/ListBox.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include <filesystem>
 #include <memory>
 
-#include "Faunalog_Main.h"
-#include "ListBox.h"
 #include "TestDataFolder.h"
+#include "main/Faunalog_Main.h"
+#include "widgets/ListBox.h"
 
 namespace {
 
