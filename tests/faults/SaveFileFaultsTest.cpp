@@ -99,7 +99,9 @@ class FileSizeLimit {
 
 // A settings file that shows Pikachu at start-up.
 std::string StoredSettings() {
-    const auto bytes = EncodeConfig({.StartNumber = 25});
+    TConfigRecord settings;
+    settings.StartNumber = 25;
+    const auto bytes = EncodeConfig(settings);
     return {bytes.begin(), bytes.end()};
 }
 

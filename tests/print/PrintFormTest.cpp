@@ -20,6 +20,7 @@
 
 #include "ModalBoxWatcher.h"
 #include "TestDataFolder.h"
+#include "TestSettings.h"
 #include "app/CommandLine.h"
 #include "app/Faunalog_Module.h"
 #include "main/Faunalog_Main.h"
@@ -167,11 +168,7 @@ double PrinterPixels(double pixels) {
 class PrintFormTest : public QObject {
     Q_OBJECT
   public:
-    static void initMain() {
-        static TestDataFolder configHome;
-        qputenv("XDG_CONFIG_HOME", configHome.Path().string().c_str());
-        qputenv("QT_MEDIA_BACKEND", "gstreamer");
-    }
+    static void initMain() { RedirectSettingsForTests(); }
 
   private slots:
     void init() {

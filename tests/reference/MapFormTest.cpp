@@ -9,6 +9,7 @@
 
 #include "ModalBoxWatcher.h"
 #include "TestDataFolder.h"
+#include "TestSettings.h"
 #include "main/Faunalog_Main.h"
 #include "reference/Faunalog_Map.h"
 #include "reference/HotSpot.h"
@@ -94,8 +95,7 @@ class MapFormTest : public QObject {
     Q_OBJECT
   public:
     static void initMain() {
-        static TestDataFolder configHome;
-        qputenv("XDG_CONFIG_HOME", configHome.Path().string().c_str());
+        RedirectSettingsForTests();
         qunsetenv("FAUNALOG_SHOW_HOT_SPOTS");
     }
 

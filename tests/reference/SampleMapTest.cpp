@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "TestDataFolder.h"
+#include "TestSettings.h"
 #include "main/Faunalog_Main.h"
 #include "reference/Faunalog_Map.h"
 #include "reference/HotSpot.h"
@@ -41,10 +42,7 @@ bool FindsNothingByRight(const TMapPlace& place) {
 class SampleMapTest : public QObject {
     Q_OBJECT
   public:
-    static void initMain() {
-        static TestDataFolder configHome;
-        qputenv("XDG_CONFIG_HOME", configHome.Path().string().c_str());
-    }
+    static void initMain() { RedirectSettingsForTests(); }
 
   private slots:
     void everyPlaceFindsTheCreaturesLivingThere() {
