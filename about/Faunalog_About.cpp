@@ -1,17 +1,17 @@
-#include "Faunalog_About.h"
+#include "about/Faunalog_About.h"
 
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
-#include "AboutPictures.h"
-#include "ControlPlacement.h"
-#include "LinkLabel.h"
-#include "MailLink.h"
-#include "MessageBoxes.h"
-#include "ProductInfo.h"
-#include "ScreenCentre.h"
+#include "about/AboutPictures.h"
+#include "about/MailLink.h"
+#include "about/ScreenCentre.h"
+#include "app/ProductInfo.h"
+#include "main/MessageBoxes.h"
+#include "widgets/ControlPlacement.h"
+#include "widgets/LinkLabel.h"
 
 namespace {
 

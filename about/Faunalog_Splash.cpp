@@ -1,4 +1,4 @@
-#include "Faunalog_Splash.h"
+#include "about/Faunalog_Splash.h"
 
 #include <QEventLoop>
 #include <QFrame>
@@ -6,9 +6,9 @@
 #include <QTimer>
 #include <QWindow>
 
-#include "AboutPictures.h"
-#include "PictureBox.h"
-#include "ScreenCentre.h"
+#include "about/AboutPictures.h"
+#include "about/ScreenCentre.h"
+#include "widgets/PictureBox.h"
 
 TSplashScreen::TSplashScreen(QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {

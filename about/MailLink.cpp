@@ -1,11 +1,11 @@
-#include "MailLink.h"
+#include "about/MailLink.h"
 
 #include <QDesktopServices>
 #include <QUrl>
 
-#include "DataFolder.h"
-#include "MailShortcut.h"
-#include "RegularFile.h"
+#include "data/DataFolder.h"
+#include "data/MailShortcut.h"
+#include "data/RegularFile.h"
 
 void OpenMailLink(const QString& dataLocation) {
     TRegularFile shortcut(DataFilePath(dataLocation.toStdString(), "\\MAILTH~1.URL"));

@@ -1,8 +1,8 @@
-#include "CommandLine.h"
+#include "app/CommandLine.h"
 
 #include <QCommandLineParser>
 
-#include "ProductInfo.h"
+#include "app/ProductInfo.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "PcFaunalog.h"
+#include "app/PcFaunalog.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -7,21 +7,21 @@
 #include <QTextStream>
 #include <QTimer>
 
-#include "CommandLine.h"
-#include "Faunalog_About.h"
-#include "Faunalog_AttInfo.h"
-#include "Faunalog_Legend.h"
-#include "Faunalog_Main.h"
-#include "Faunalog_Map.h"
-#include "Faunalog_Module.h"
-#include "Faunalog_Print.h"
-#include "Faunalog_Splash.h"
-#include "Faunalog_TypesInfo.h"
-#include "Faunalog_VerCheck.h"
-#include "MessageBoxes.h"
-#include "PrintPdfCommand.h"
-#include "ProductInfo.h"
-#include "ScreenshotCommand.h"
+#include "about/Faunalog_About.h"
+#include "about/Faunalog_Splash.h"
+#include "app/CommandLine.h"
+#include "app/Faunalog_Module.h"
+#include "app/ProductInfo.h"
+#include "app/ScreenshotCommand.h"
+#include "main/Faunalog_Main.h"
+#include "main/MessageBoxes.h"
+#include "print/Faunalog_Print.h"
+#include "print/PrintPdfCommand.h"
+#include "reference/Faunalog_AttInfo.h"
+#include "reference/Faunalog_Legend.h"
+#include "reference/Faunalog_Map.h"
+#include "reference/Faunalog_TypesInfo.h"
+#include "update/Faunalog_VerCheck.h"
 
 namespace {
 

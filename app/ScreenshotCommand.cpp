@@ -1,4 +1,4 @@
-#include "ScreenshotCommand.h"
+#include "app/ScreenshotCommand.h"
 
 #include <QCoreApplication>
 #include <QEvent>

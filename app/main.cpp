@@ -1,4 +1,4 @@
-#include "PcFaunalog.h"
+#include "app/PcFaunalog.h"
 
 int main(int argc, char** argv) {
     return RunPcFaunalog(argc, argv);

@@ -1,8 +1,8 @@
-#include "ConfigRecord.h"
+#include "data/ConfigRecord.h"
 
 #include <cstring>
 
-#include "NumberConversion.h"
+#include "data/NumberConversion.h"
 
 TColorBytes ColorToBytes(uint32_t colorValue) {
     return {static_cast<uint8_t>(colorValue & 0xFF), static_cast<uint8_t>((colorValue >> 8) & 0xFF),

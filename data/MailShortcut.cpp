@@ -1,4 +1,4 @@
-#include "MailShortcut.h"
+#include "data/MailShortcut.h"
 
 #include <algorithm>
 #include <cstring>

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "PokemonRecord.h"
+#include "data/PokemonRecord.h"
 
 // The system calls the data file goes through. The program uses the system's own; tests
 // put calls in their place that fail the way a full disk or a broken device does.

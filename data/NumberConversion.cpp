@@ -1,4 +1,4 @@
-#include "NumberConversion.h"
+#include "data/NumberConversion.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "PictureLimits.h"
+#include "data/PictureLimits.h"
 
 size_t JpegScanMarkers(std::span<const uint8_t> bytes) {
     size_t markers = 0;

@@ -1,4 +1,4 @@
-#include "PokemonRecord.h"
+#include "data/PokemonRecord.h"
 
 #include <algorithm>
 #include <cstring>

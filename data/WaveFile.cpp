@@ -1,8 +1,8 @@
-#include "WaveFile.h"
+#include "data/WaveFile.h"
 
 #include <cstring>
 
-#include "RegularFile.h"
+#include "data/RegularFile.h"
 
 namespace {
 

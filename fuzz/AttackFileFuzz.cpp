@@ -1,8 +1,8 @@
 // The attack table "AttackData.Txt" as the attack window reads it: lines, then four pages.
 #include <algorithm>
 
-#include "AttackFile.h"
-#include "FuzzCheck.h"
+#include "fuzz/FuzzCheck.h"
+#include "reference/AttackFile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view text = AsText(data, size);

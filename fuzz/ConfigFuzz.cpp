@@ -2,9 +2,9 @@
 // window gets settings it can show, and storing them again gives the same settings back.
 #include <algorithm>
 
-#include "ConfigRecord.h"
-#include "FuzzCheck.h"
-#include "NumberConversion.h"
+#include "data/ConfigRecord.h"
+#include "data/NumberConversion.h"
+#include "fuzz/FuzzCheck.h"
 
 namespace {
 

@@ -13,12 +13,12 @@
 #include <string>
 #include <vector>
 
-#include "FuzzCheck.h"
-#include "MonsterFile.h"
-#include "RecordChanges.h"
-#include "RecordText.h"
-#include "Searches.h"
-#include "Windows1252.h"
+#include "data/MonsterFile.h"
+#include "data/Windows1252.h"
+#include "fuzz/FuzzCheck.h"
+#include "main/RecordChanges.h"
+#include "main/RecordText.h"
+#include "main/Searches.h"
 
 namespace {
 

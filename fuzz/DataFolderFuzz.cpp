@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "DataFolder.h"
-#include "FuzzCheck.h"
+#include "data/DataFolder.h"
+#include "fuzz/FuzzCheck.h"
 
 namespace fs = std::filesystem;
 

@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "FuzzCheck.h"
-#include "MailShortcut.h"
+#include "data/MailShortcut.h"
+#include "fuzz/FuzzCheck.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "FuzzCheck.h"
-#include "MapPlaces.h"
-#include "Windows1252.h"
+#include "data/Windows1252.h"
+#include "fuzz/FuzzCheck.h"
+#include "reference/MapPlaces.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <initializer_list>
 #include <string>
 
-#include "FuzzCheck.h"
-#include "NumberConversion.h"
+#include "data/NumberConversion.h"
+#include "fuzz/FuzzCheck.h"
 
 namespace {
 

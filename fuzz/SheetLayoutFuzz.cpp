@@ -17,8 +17,8 @@
 #include <variant>
 #include <vector>
 
-#include "FuzzCheck.h"
-#include "SheetLayout.h"
+#include "fuzz/FuzzCheck.h"
+#include "print/SheetLayout.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <cstring>
 
-#include "FuzzCheck.h"
-#include "NumberConversion.h"
-#include "VersionRule.h"
-#include "Windows1252.h"
+#include "data/NumberConversion.h"
+#include "data/Windows1252.h"
+#include "fuzz/FuzzCheck.h"
+#include "update/VersionRule.h"
 
 namespace {
 

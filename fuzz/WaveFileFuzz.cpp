@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "FuzzCheck.h"
-#include "WaveFile.h"
+#include "data/WaveFile.h"
+#include "fuzz/FuzzCheck.h"
 
 namespace {
 

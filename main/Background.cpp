@@ -6,9 +6,9 @@
 #include <QPainter>
 #include <QRadioButton>
 
-#include "ColourPanel.h"
-#include "Fade.h"
-#include "Faunalog_Main.h"
+#include "main/Fade.h"
+#include "main/Faunalog_Main.h"
+#include "widgets/ColourPanel.h"
 
 namespace {
 

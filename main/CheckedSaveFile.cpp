@@ -1,6 +1,6 @@
-#include "CheckedSaveFile.h"
+#include "main/CheckedSaveFile.h"
 
-#include "RegularFile.h"
+#include "data/RegularFile.h"
 
 TCheckedSaveFile::TCheckedSaveFile(const QString& path) : Path(path), File(path) {}
 

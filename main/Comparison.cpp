@@ -2,10 +2,10 @@
 
 #include <QLineEdit>
 
-#include "Faunalog_Main.h"
-#include "NumberConversion.h"
-#include "RatingsChart.h"
-#include "RecordTextQt.h"
+#include "data/NumberConversion.h"
+#include "main/Faunalog_Main.h"
+#include "main/RecordTextQt.h"
+#include "widgets/RatingsChart.h"
 
 void TFaunalog::CompareEditChange() {
     const QString text = CompareEdit->text();

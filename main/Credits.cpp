@@ -1,9 +1,9 @@
-#include "Credits.h"
+#include "main/Credits.h"
 
 #include <QTextCursor>
 #include <QTextDocument>
 
-#include "ProductInfo.h"
+#include "app/ProductInfo.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
-#include "DataLocation.h"
+#include "main/DataLocation.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QSettings>
 #include <QStandardPaths>
 
-#include "MessageBoxes.h"
-#include "UserDataFolder.h"
+#include "main/MessageBoxes.h"
+#include "main/UserDataFolder.h"
 
 QString InstalledDataFolder() {
     return QDir::cleanPath(QCoreApplication::applicationDirPath() +

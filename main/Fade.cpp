@@ -1,4 +1,4 @@
-#include "Fade.h"
+#include "main/Fade.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "ConfigRecord.h"
+#include "data/ConfigRecord.h"
 
 // The main window's background: a fade of one, two or three colours, line by line from the
 // top down or from the left across.

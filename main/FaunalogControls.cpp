@@ -12,17 +12,17 @@
 #include <QSoundEffect>
 #include <QTextEdit>
 
-#include "ColourPanel.h"
-#include "ControlPlacement.h"
-#include "Credits.h"
-#include "Faunalog_Main.h"
-#include "LinkLabel.h"
-#include "ListBox.h"
-#include "PageControl.h"
-#include "PictureBox.h"
-#include "ProductInfo.h"
-#include "RatingsChart.h"
-#include "StringGrid.h"
+#include "app/ProductInfo.h"
+#include "main/Credits.h"
+#include "main/Faunalog_Main.h"
+#include "widgets/ColourPanel.h"
+#include "widgets/ControlPlacement.h"
+#include "widgets/LinkLabel.h"
+#include "widgets/ListBox.h"
+#include "widgets/PageControl.h"
+#include "widgets/PictureBox.h"
+#include "widgets/RatingsChart.h"
+#include "widgets/StringGrid.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "Faunalog_Main.h"
+#include "main/Faunalog_Main.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -10,20 +10,20 @@
 #include <QSoundEffect>
 #include <QTextEdit>
 
-#include "ColourPanel.h"
-#include "Credits.h"
-#include "DataFolder.h"
-#include "DataLocation.h"
-#include "DesktopConventions.h"
-#include "EnterKeyFilter.h"
-#include "LinkLabel.h"
-#include "ListBox.h"
-#include "MailLink.h"
-#include "MarkedEntryDelegate.h"
-#include "MessageBoxes.h"
-#include "PictureBox.h"
-#include "ProductInfo.h"
-#include "StringGrid.h"
+#include "about/MailLink.h"
+#include "app/ProductInfo.h"
+#include "data/DataFolder.h"
+#include "main/Credits.h"
+#include "main/DataLocation.h"
+#include "main/MarkedEntryDelegate.h"
+#include "main/MessageBoxes.h"
+#include "widgets/ColourPanel.h"
+#include "widgets/DesktopConventions.h"
+#include "widgets/EnterKeyFilter.h"
+#include "widgets/LinkLabel.h"
+#include "widgets/ListBox.h"
+#include "widgets/PictureBox.h"
+#include "widgets/StringGrid.h"
 
 namespace {
 

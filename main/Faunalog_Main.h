@@ -6,11 +6,11 @@
 #include <optional>
 #include <span>
 
-#include "ConfigRecord.h"
+#include "data/ConfigRecord.h"
 
-#include "MonsterFile.h"
-#include "PageControl.h"
-#include "PokemonRecord.h"
+#include "data/MonsterFile.h"
+#include "data/PokemonRecord.h"
+#include "widgets/PageControl.h"
 
 class QCheckBox;
 class QComboBox;

@@ -1,10 +1,10 @@
-#include "MarkedEntryDelegate.h"
+#include "main/MarkedEntryDelegate.h"
 
 #include <QApplication>
 #include <QPainter>
 #include <system_error>
 
-#include "PictureFile.h"
+#include "main/PictureFile.h"
 
 namespace {
 

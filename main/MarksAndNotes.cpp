@@ -5,11 +5,11 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "Faunalog_Main.h"
-#include "ListBox.h"
-#include "MessageBoxes.h"
-#include "RecordChanges.h"
-#include "RecordText.h"
+#include "main/Faunalog_Main.h"
+#include "main/MessageBoxes.h"
+#include "main/RecordChanges.h"
+#include "main/RecordText.h"
+#include "widgets/ListBox.h"
 
 namespace {
 const QString NotesAmendedText = QStringLiteral("This Pokemon's Notes have been Amended !");

@@ -1,11 +1,11 @@
-#include "MessageBoxes.h"
+#include "main/MessageBoxes.h"
 
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTextStream>
 
-#include "ScreenCentre.h"
+#include "about/ScreenCentre.h"
 
 namespace {
 

@@ -6,13 +6,13 @@
 #include <QPushButton>
 #include <vector>
 
-#include "Faunalog_Main.h"
-#include "ListBox.h"
-#include "MessageBoxes.h"
-#include "NumberConversion.h"
-#include "RecordTextQt.h"
-#include "Searches.h"
-#include "UpdatingScope.h"
+#include "data/NumberConversion.h"
+#include "main/Faunalog_Main.h"
+#include "main/MessageBoxes.h"
+#include "main/RecordTextQt.h"
+#include "main/Searches.h"
+#include "main/UpdatingScope.h"
+#include "widgets/ListBox.h"
 
 namespace {
 

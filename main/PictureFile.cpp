@@ -1,11 +1,11 @@
-#include "PictureFile.h"
+#include "main/PictureFile.h"
 
 #include <QBuffer>
 #include <QImageReader>
 #include <span>
 
-#include "PictureLimits.h"
-#include "RegularFile.h"
+#include "data/PictureLimits.h"
+#include "data/RegularFile.h"
 
 TPictureFile ReadPictureFile(const QString& path, const QByteArray& format) {
     TRegularFile file(path.toStdString());

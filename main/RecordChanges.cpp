@@ -1,6 +1,6 @@
-#include "RecordChanges.h"
+#include "main/RecordChanges.h"
 
-#include "Windows1252.h"
+#include "data/Windows1252.h"
 
 TRecordChange SeenChange(bool seen) {
     return [seen](TPokemonRecord& record) { record.Seen = seen ? 1 : 0; };

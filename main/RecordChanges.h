@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "MonsterFile.h"
-#include "PokemonRecord.h"
+#include "data/MonsterFile.h"
+#include "data/PokemonRecord.h"
 
 // The changes the user makes to a creature's own record: the seen and caught marks and the
 // notes. Each changes its one field and nothing else of the record.

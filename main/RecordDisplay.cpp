@@ -9,18 +9,18 @@
 #include <QUrl>
 #include <stdexcept>
 
-#include "DataFolder.h"
-#include "Faunalog_Main.h"
-#include "ListBox.h"
-#include "MessageBoxes.h"
-#include "PictureBox.h"
-#include "PictureFile.h"
-#include "RatingsChart.h"
-#include "RecordText.h"
-#include "RecordTextQt.h"
-#include "StringGrid.h"
-#include "UpdatingScope.h"
-#include "WaveFile.h"
+#include "data/DataFolder.h"
+#include "data/WaveFile.h"
+#include "main/Faunalog_Main.h"
+#include "main/MessageBoxes.h"
+#include "main/PictureFile.h"
+#include "main/RecordText.h"
+#include "main/RecordTextQt.h"
+#include "main/UpdatingScope.h"
+#include "widgets/ListBox.h"
+#include "widgets/PictureBox.h"
+#include "widgets/RatingsChart.h"
+#include "widgets/StringGrid.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "RecordText.h"
+#include "main/RecordText.h"
 
 #include <cmath>
 #include <cstdio>

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "PokemonRecord.h"
+#include "data/PokemonRecord.h"
 
 // How parts of a creature record read on screen and in the creature list. All texts are
 // Windows-1252 bytes, like the record's own.

@@ -3,7 +3,7 @@
 #include <QString>
 #include <string>
 
-#include "Windows1252.h"
+#include "data/Windows1252.h"
 
 // Record texts are Windows-1252 bytes; the controls show them as QString.
 inline QString FromRecordText(const std::string& win1252) {

@@ -1,4 +1,4 @@
-#include "Searches.h"
+#include "main/Searches.h"
 
 std::string UpperCaseAtoZ(std::string_view text) {
     std::string upper(text);

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "PokemonRecord.h"
+#include "data/PokemonRecord.h"
 
 // The rules by which the creature list is filtered. Texts are Windows-1252 bytes.
 

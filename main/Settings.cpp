@@ -10,12 +10,12 @@
 #include <QRadioButton>
 #include <QScreen>
 
-#include "CheckedSaveFile.h"
-#include "ColourPanel.h"
-#include "Faunalog_Main.h"
-#include "MessageBoxes.h"
-#include "RecordTextQt.h"
-#include "RegularFile.h"
+#include "data/RegularFile.h"
+#include "main/CheckedSaveFile.h"
+#include "main/Faunalog_Main.h"
+#include "main/MessageBoxes.h"
+#include "main/RecordTextQt.h"
+#include "widgets/ColourPanel.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "UserDataFolder.h"
+#include "main/UserDataFolder.h"
 
 #include <stdlib.h>
 
@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <system_error>
 
-#include "DataFolder.h"
+#include "data/DataFolder.h"
 
 namespace fs = std::filesystem;
 

@@ -1,16 +1,16 @@
-#include "Faunalog_Print.h"
+#include "print/Faunalog_Print.h"
 
 #include <QCheckBox>
 #include <QPushButton>
 #include <QScreen>
 #include <algorithm>
 
-#include "ControlPlacement.h"
-#include "Faunalog_Main.h"
-#include "Faunalog_Module.h"
-#include "ListBox.h"
-#include "MessageBoxes.h"
-#include "PrintJob.h"
+#include "app/Faunalog_Module.h"
+#include "main/Faunalog_Main.h"
+#include "main/MessageBoxes.h"
+#include "print/PrintJob.h"
+#include "widgets/ControlPlacement.h"
+#include "widgets/ListBox.h"
 
 namespace {
 

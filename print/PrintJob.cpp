@@ -1,13 +1,13 @@
-#include "PrintJob.h"
+#include "print/PrintJob.h"
 
 #include <QPainter>
 #include <QPrinter>
 #include <stdexcept>
 
-#include "Faunalog_Main.h"
-#include "PictureBox.h"
-#include "PrinterSurface.h"
-#include "SheetFromWindow.h"
+#include "main/Faunalog_Main.h"
+#include "print/PrinterSurface.h"
+#include "print/SheetFromWindow.h"
+#include "widgets/PictureBox.h"
 
 void PrintShownCreature(const TFaunalog& window, QPrinter& printer, bool withMachines) {
     const TSheetData sheet = SheetFromWindow(window);

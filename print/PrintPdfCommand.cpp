@@ -1,14 +1,14 @@
-#include "PrintPdfCommand.h"
+#include "print/PrintPdfCommand.h"
 
 #include <QPrinter>
 #include <QTextStream>
 #include <exception>
 
-#include "Faunalog_Main.h"
-#include "ListBox.h"
-#include "NumberConversion.h"
-#include "PrintJob.h"
-#include "RecordText.h"
+#include "data/NumberConversion.h"
+#include "main/Faunalog_Main.h"
+#include "main/RecordText.h"
+#include "print/PrintJob.h"
+#include "widgets/ListBox.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "PrinterSurface.h"
+#include "print/PrinterSurface.h"
 
 #include <QFontMetrics>
 #include <QPainter>

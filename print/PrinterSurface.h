@@ -3,7 +3,7 @@
 #include <QFont>
 #include <QImage>
 
-#include "PrintSurface.h"
+#include "print/PrintSurface.h"
 
 class QPainter;
 class QPrinter;

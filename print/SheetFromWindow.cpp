@@ -1,4 +1,4 @@
-#include "SheetFromWindow.h"
+#include "print/SheetFromWindow.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -8,11 +8,11 @@
 #include <QTextBlock>
 #include <QTextLayout>
 
-#include "Faunalog_Main.h"
-#include "ListBox.h"
-#include "PictureBox.h"
-#include "ProductInfo.h"
-#include "StringGrid.h"
+#include "app/ProductInfo.h"
+#include "main/Faunalog_Main.h"
+#include "widgets/ListBox.h"
+#include "widgets/PictureBox.h"
+#include "widgets/StringGrid.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SheetLayout.h"
+#include "print/SheetLayout.h"
 
 class QPlainTextEdit;
 class TFaunalog;

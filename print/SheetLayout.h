@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "PrintSurface.h"
+#include "print/PrintSurface.h"
 
 // The data sheet and the machines sheet of one creature, laid out on a TPrintSurface.
 //

@@ -1,4 +1,4 @@
-#include "AttackFile.h"
+#include "reference/AttackFile.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "Faunalog_AttInfo.h"
+#include "reference/Faunalog_AttInfo.h"
 
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -7,14 +7,14 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "AttackFile.h"
-#include "ControlPlacement.h"
-#include "DataFolder.h"
-#include "MessageBoxes.h"
-#include "RecordTextQt.h"
-#include "RegularFile.h"
-#include "ScreenCentre.h"
-#include "StringGrid.h"
+#include "about/ScreenCentre.h"
+#include "data/DataFolder.h"
+#include "data/RegularFile.h"
+#include "main/MessageBoxes.h"
+#include "main/RecordTextQt.h"
+#include "reference/AttackFile.h"
+#include "widgets/ControlPlacement.h"
+#include "widgets/StringGrid.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "Faunalog_Legend.h"
+#include "reference/Faunalog_Legend.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -6,7 +6,7 @@
 #include <QLabel>
 #include <algorithm>
 
-#include "ControlPlacement.h"
+#include "widgets/ControlPlacement.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "Faunalog_Map.h"
+#include "reference/Faunalog_Map.h"
 
 #include <QEvent>
 #include <QFont>
@@ -11,13 +11,13 @@
 #include <QToolBar>
 #include <vector>
 
-#include "ControlPlacement.h"
-#include "Faunalog_Main.h"
-#include "HotSpot.h"
-#include "ListBox.h"
-#include "MapDrawing.h"
-#include "MessageBoxes.h"
-#include "PictureBox.h"
+#include "main/Faunalog_Main.h"
+#include "main/MessageBoxes.h"
+#include "reference/HotSpot.h"
+#include "reference/MapDrawing.h"
+#include "widgets/ControlPlacement.h"
+#include "widgets/ListBox.h"
+#include "widgets/PictureBox.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
-#include "Faunalog_TypesInfo.h"
+#include "reference/Faunalog_TypesInfo.h"
 
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QPushButton>
 
-#include "ControlPlacement.h"
-#include "MessageBoxes.h"
-#include "StringGrid.h"
+#include "main/MessageBoxes.h"
+#include "widgets/ControlPlacement.h"
+#include "widgets/StringGrid.h"
 
 namespace {
 

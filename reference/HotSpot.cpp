@@ -1,9 +1,9 @@
-#include "HotSpot.h"
+#include "reference/HotSpot.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "DesktopConventions.h"
+#include "widgets/DesktopConventions.h"
 
 THotSpot::THotSpot(const TMapPlace& spot, QWidget* parent) : QWidget(parent), Data(spot) {
     setObjectName(QString::fromUtf8(spot.Name.data(), qsizetype(spot.Name.size())));

@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "MapPlaces.h"
+#include "reference/MapPlaces.h"
 
 // An invisible place on a map: its whole rectangle takes the pointer, shown as a hand. Its
 // outline (fuchsia for a route, red for any other place) is drawn only while it is made

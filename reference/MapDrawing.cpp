@@ -1,4 +1,4 @@
-#include "MapDrawing.h"
+#include "reference/MapDrawing.h"
 
 #include <sstream>
 

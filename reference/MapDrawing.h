@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "MapPlaces.h"
+#include "reference/MapPlaces.h"
 
 // The two map pictures, drawn from the hot-spot table so that every place lies under its
 // hot spot.

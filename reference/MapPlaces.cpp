@@ -1,8 +1,8 @@
-#include "MapPlaces.h"
+#include "reference/MapPlaces.h"
 
 #include <algorithm>
 
-#include "Windows1252.h"
+#include "data/Windows1252.h"
 
 namespace {
 using enum TWorldMap;

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "PokemonRecord.h"
+#include "data/PokemonRecord.h"
 
 // The places of the two world maps and the rule that turns a place into the texts searched
 // for in the creatures' location texts.

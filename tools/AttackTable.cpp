@@ -1,4 +1,4 @@
-#include "AttackTable.h"
+#include "tools/AttackTable.h"
 
 #include <algorithm>
 #include <cctype>
@@ -8,8 +8,8 @@
 #include <stdexcept>
 #include <vector>
 
-#include "SampleRecords.h"
-#include "Windows1252.h"
+#include "data/Windows1252.h"
+#include "tools/SampleRecords.h"
 
 const std::array<TAttackSection, 4> AttackSections = {{
     {"Acid to Earthquake", "Acid", "Earthquake"},

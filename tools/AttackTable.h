@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "SampleFacts.h"
+#include "tools/SampleFacts.h"
 
 // A page of the attack window: its tab caption names the first and the last move of its
 // section, in the caption's own loose spelling ("Eggbomb" for Egg Bomb).

@@ -1,14 +1,14 @@
-#include "ContentCheck.h"
+#include "tools/ContentCheck.h"
 
 #include <algorithm>
 #include <cctype>
 #include <set>
 
-#include "AttackFile.h"
-#include "AttackTable.h"
-#include "PeriodNamesTable.h"
-#include "SampleFacts.h"
-#include "Windows1252.h"
+#include "data/Windows1252.h"
+#include "reference/AttackFile.h"
+#include "tools/AttackTable.h"
+#include "tools/PeriodNamesTable.h"
+#include "tools/SampleFacts.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
-#include "MapPlaces.h"
-#include "PokemonRecord.h"
-#include "SampleFacts.h"
+#include "data/PokemonRecord.h"
+#include "reference/MapPlaces.h"
+#include "tools/SampleFacts.h"
 
 // Checks of what a data folder says: true to the games of its time, to the map and to the
 // attack window on a screen of 1024 x 768 pixels. Each gives the problems it found, one

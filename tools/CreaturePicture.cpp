@@ -1,4 +1,4 @@
-#include "CreaturePicture.h"
+#include "tools/CreaturePicture.h"
 
 #include <QColor>
 #include <QFont>
@@ -10,8 +10,8 @@
 #include <map>
 #include <stdexcept>
 
-#include "RecordText.h"
-#include "Windows1252.h"
+#include "data/Windows1252.h"
+#include "main/RecordText.h"
 
 namespace {
 

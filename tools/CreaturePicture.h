@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "PokemonRecord.h"
+#include "data/PokemonRecord.h"
 
 // The drawn pictures of the sample data folder: each creature's body shape in its colour, so
 // that creatures of different builds tell apart at a glance. Our own drawing, the same bytes

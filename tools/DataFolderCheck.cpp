@@ -1,4 +1,4 @@
-#include "DataFolderCheck.h"
+#include "tools/DataFolderCheck.h"
 
 #include <algorithm>
 #include <array>
@@ -8,9 +8,9 @@
 #include <set>
 #include <sstream>
 
-#include "PokemonRecord.h"
-#include "RecordText.h"
-#include "SampleFacts.h"
+#include "data/PokemonRecord.h"
+#include "main/RecordText.h"
+#include "tools/SampleFacts.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "ContentCheck.h"
-#include "PokemonRecord.h"
+#include "data/PokemonRecord.h"
+#include "tools/ContentCheck.h"
 
 // Checks of a data folder against what the program relies on. Each gives the problems it
 // found, one text each; none means the data is sound.

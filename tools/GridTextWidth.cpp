@@ -1,4 +1,4 @@
-#include "GridTextWidth.h"
+#include "tools/GridTextWidth.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "Windows1252.h"
+#include "data/Windows1252.h"
 
 TTextWidth AttackGridTextWidth() {
     QFont font(QStringLiteral("Times New Roman"));

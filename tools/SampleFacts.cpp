@@ -1,4 +1,4 @@
-#include "SampleFacts.h"
+#include "tools/SampleFacts.h"
 
 #include <fstream>
 #include <sstream>

@@ -1,4 +1,4 @@
-#include "SampleMedia.h"
+#include "tools/SampleMedia.h"
 
 #include <QColor>
 #include <QImage>

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "PokemonRecord.h"
+#include "data/PokemonRecord.h"
 
 // The cries and list marks of the sample data folder, made here, the same bytes at every
 // run. Each writer throws std::runtime_error when it cannot write its file.

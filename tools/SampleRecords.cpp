@@ -1,4 +1,4 @@
-#include "SampleRecords.h"
+#include "tools/SampleRecords.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <tuple>
 
-#include "Windows1252.h"
+#include "data/Windows1252.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "PokemonRecord.h"
-#include "SampleFacts.h"
+#include "data/PokemonRecord.h"
+#include "tools/SampleFacts.h"
 
 // The rules that turn the sample facts into creature records. Texts are UTF-8 until the
 // record is filled; the record holds Windows-1252 bytes.

@@ -5,8 +5,8 @@
 #include <QApplication>
 #include <QWidget>
 
-#include "CommandLine.h"
-#include "ScreenshotCommand.h"
+#include "app/CommandLine.h"
+#include "app/ScreenshotCommand.h"
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);

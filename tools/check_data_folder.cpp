@@ -9,9 +9,9 @@
 
 #include <iostream>
 
-#include "DataFolderCheck.h"
-#include "GridTextWidth.h"
-#include "Windows1252.h"
+#include "data/Windows1252.h"
+#include "tools/DataFolderCheck.h"
+#include "tools/GridTextWidth.h"
 
 int main(int argc, char* argv[]) {
     if (argc != 2) {

@@ -14,11 +14,11 @@
 #include <iostream>
 #include <map>
 
-#include "AttackTable.h"
-#include "CreaturePicture.h"
-#include "RecordText.h"
-#include "SampleMedia.h"
-#include "SampleRecords.h"
+#include "main/RecordText.h"
+#include "tools/AttackTable.h"
+#include "tools/CreaturePicture.h"
+#include "tools/SampleMedia.h"
+#include "tools/SampleRecords.h"
 
 namespace {
 

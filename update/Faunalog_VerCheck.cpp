@@ -1,4 +1,4 @@
-#include "Faunalog_VerCheck.h"
+#include "update/Faunalog_VerCheck.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -7,13 +7,13 @@
 #include <QPushButton>
 #include <algorithm>
 
-#include "ControlPlacement.h"
-#include "Faunalog_Module.h"
-#include "HttpClient.h"
-#include "MessageBoxes.h"
-#include "ScreenCentre.h"
-#include "UpdateHost.h"
-#include "VersionRule.h"
+#include "about/ScreenCentre.h"
+#include "app/Faunalog_Module.h"
+#include "main/MessageBoxes.h"
+#include "update/HttpClient.h"
+#include "update/UpdateHost.h"
+#include "update/VersionRule.h"
+#include "widgets/ControlPlacement.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "HttpClient.h"
+#include "update/HttpClient.h"
 
 #include <QEventLoop>
 #include <QHostAddress>
@@ -7,9 +7,9 @@
 #include <QNetworkReply>
 #include <QTimer>
 
-#include "CheckedSaveFile.h"
-#include "RecordTextQt.h"
-#include "VersionRule.h"
+#include "main/CheckedSaveFile.h"
+#include "main/RecordTextQt.h"
+#include "update/VersionRule.h"
 
 namespace {
 

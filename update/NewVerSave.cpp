@@ -1,4 +1,4 @@
-#include "NewVerSave.h"
+#include "update/NewVerSave.h"
 
 #include <QFileDialog>
 

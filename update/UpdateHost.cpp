@@ -1,4 +1,4 @@
-#include "UpdateHost.h"
+#include "update/UpdateHost.h"
 
 #include <QSettings>
 #include <algorithm>

@@ -1,10 +1,10 @@
-#include "VersionRule.h"
+#include "update/VersionRule.h"
 
 #include <algorithm>
 #include <cctype>
 #include <optional>
 
-#include "NumberConversion.h"
+#include "data/NumberConversion.h"
 
 std::vector<std::string> SplitVersionLines(std::string_view text) {
     std::vector<std::string> lines;

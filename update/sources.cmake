@@ -1,6 +1,5 @@
 list(APPEND CORE_SOURCES update/VersionRule.cpp)
 list(APPEND UI_SOURCES
-  update/Faunalog_Module.cpp
   update/Faunalog_VerCheck.cpp
   update/HttpClient.cpp
   update/NewVerSave.cpp

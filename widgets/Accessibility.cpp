@@ -1,10 +1,10 @@
-#include "Accessibility.h"
+#include "widgets/Accessibility.h"
 
 #include <QAccessibleWidget>
 #include <QHash>
 
-#include "PageControl.h"
-#include "RatingsChart.h"
+#include "widgets/PageControl.h"
+#include "widgets/RatingsChart.h"
 
 namespace {
 

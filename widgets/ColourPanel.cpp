@@ -1,8 +1,8 @@
-#include "ColourPanel.h"
+#include "widgets/ColourPanel.h"
 
 #include <QMouseEvent>
 
-#include "DesktopConventions.h"
+#include "widgets/DesktopConventions.h"
 
 TColourPanel::TColourPanel(QWidget* parent) : QFrame(parent) {
     setAutoFillBackground(true);

@@ -1,11 +1,11 @@
-#include "DesktopConventions.h"
+#include "widgets/DesktopConventions.h"
 
 #include <QAccessible>
 #include <QApplication>
 
-#include "Accessibility.h"
-#include "FocusRing.h"
-#include "KeyConventions.h"
+#include "widgets/Accessibility.h"
+#include "widgets/FocusRing.h"
+#include "widgets/KeyConventions.h"
 
 void InstallDesktopConventions() {
     static bool installed = false;

@@ -1,4 +1,4 @@
-#include "EnterKeyFilter.h"
+#include "widgets/EnterKeyFilter.h"
 
 #include <QKeyEvent>
 

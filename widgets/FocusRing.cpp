@@ -1,4 +1,4 @@
-#include "FocusRing.h"
+#include "widgets/FocusRing.h"
 
 #include <QApplication>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "KeyConventions.h"
+#include "widgets/KeyConventions.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -8,8 +8,8 @@
 #include <QTabWidget>
 #include <QTextEdit>
 
-#include "DesktopConventions.h"
-#include "PageControl.h"
+#include "widgets/DesktopConventions.h"
+#include "widgets/PageControl.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "LinkLabel.h"
+#include "widgets/LinkLabel.h"
 
 #include <QMouseEvent>
 
-#include "DesktopConventions.h"
+#include "widgets/DesktopConventions.h"
 
 TLinkLabel::TLinkLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {
     QFont linkFont = font();

@@ -1,4 +1,4 @@
-#include "PageControl.h"
+#include "widgets/PageControl.h"
 
 #include <QAccessible>
 #include <QKeyEvent>
@@ -6,7 +6,7 @@
 #include <QStyleOptionTab>
 #include <QStylePainter>
 
-#include "TabRows.h"
+#include "widgets/TabRows.h"
 
 namespace {
 

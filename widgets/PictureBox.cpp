@@ -1,9 +1,9 @@
-#include "PictureBox.h"
+#include "widgets/PictureBox.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "DesktopConventions.h"
+#include "widgets/DesktopConventions.h"
 
 TPictureBox::TPictureBox(QWidget* parent) : QWidget(parent) {
     setAutoFillBackground(true);

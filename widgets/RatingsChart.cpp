@@ -1,4 +1,4 @@
-#include "RatingsChart.h"
+#include "widgets/RatingsChart.h"
 
 #include <algorithm>
 #include <cmath>

@@ -7,13 +7,13 @@
 #include <QUrl>
 #include <QWindow>
 
-#include "AboutPictures.h"
-#include "Faunalog_About.h"
-#include "Faunalog_Splash.h"
-#include "LinkLabel.h"
-#include "PictureBox.h"
 #include "TestDataFolder.h"
 #include "UrlCatcher.h"
+#include "about/AboutPictures.h"
+#include "about/Faunalog_About.h"
+#include "about/Faunalog_Splash.h"
+#include "widgets/LinkLabel.h"
+#include "widgets/PictureBox.h"
 
 namespace {
 

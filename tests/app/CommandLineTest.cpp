@@ -3,9 +3,9 @@
 #include <filesystem>
 #include <memory>
 
-#include "ConfigRecord.h"
-#include "ProgramRun.h"
 #include "TestDataFolder.h"
+#include "data/ConfigRecord.h"
+#include "tests/app/ProgramRun.h"
 
 namespace {
 

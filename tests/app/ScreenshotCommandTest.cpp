@@ -3,9 +3,9 @@
 #include <QTest>
 #include <filesystem>
 
-#include "ConfigRecord.h"
-#include "ProgramRun.h"
 #include "TestDataFolder.h"
+#include "data/ConfigRecord.h"
+#include "tests/app/ProgramRun.h"
 
 namespace {
 

@@ -13,9 +13,9 @@
 #include <map>
 #include <memory>
 
-#include "Faunalog_Main.h"
-#include "MonsterFile.h"
 #include "TestDataFolder.h"
+#include "data/MonsterFile.h"
+#include "main/Faunalog_Main.h"
 
 namespace {
 

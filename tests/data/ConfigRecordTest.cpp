@@ -1,4 +1,4 @@
-#include "ConfigRecord.h"
+#include "data/ConfigRecord.h"
 
 #include <gtest/gtest.h>
 

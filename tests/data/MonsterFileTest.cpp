@@ -1,4 +1,4 @@
-#include "MonsterFile.h"
+#include "data/MonsterFile.h"
 
 #include <gtest/gtest.h>
 

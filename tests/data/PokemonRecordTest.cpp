@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "PokemonRecord.h"
+#include "data/PokemonRecord.h"
 
 namespace {
 

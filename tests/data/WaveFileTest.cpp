@@ -1,4 +1,4 @@
-#include "WaveFile.h"
+#include "data/WaveFile.h"
 
 #include <gtest/gtest.h>
 

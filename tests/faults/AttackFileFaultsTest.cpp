@@ -7,11 +7,11 @@
 #include <QScreen>
 #include <QTest>
 
-#include "Faunalog_AttInfo.h"
 #include "ModalBoxWatcher.h"
-#include "RecordTextQt.h"
-#include "StringGrid.h"
 #include "TestDataFolder.h"
+#include "main/RecordTextQt.h"
+#include "reference/Faunalog_AttInfo.h"
+#include "widgets/StringGrid.h"
 
 class AttackFileFaultsTest : public QObject {
     Q_OBJECT

@@ -13,9 +13,9 @@
 #include <functional>
 #include <system_error>
 
-#include "FailingFileCalls.h"
-#include "MonsterFile.h"
 #include "TestDataFolder.h"
+#include "data/MonsterFile.h"
+#include "tests/faults/FailingFileCalls.h"
 
 namespace {
 

@@ -14,12 +14,12 @@
 #include <functional>
 #include <utility>
 
-#include "FailingFileCalls.h"
 #include "FaunalogTestKit.h"
 #include "ModalBoxWatcher.h"
-#include "RecordTextQt.h"
-#include "StringGrid.h"
 #include "TestDataFolder.h"
+#include "main/RecordTextQt.h"
+#include "tests/faults/FailingFileCalls.h"
+#include "widgets/StringGrid.h"
 
 namespace {
 

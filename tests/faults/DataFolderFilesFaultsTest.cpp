@@ -5,10 +5,10 @@
 
 #include <filesystem>
 
-#include "PipeInPlace.h"
-#include "RegularFile.h"
 #include "TestDataFolder.h"
-#include "WaveFile.h"
+#include "data/RegularFile.h"
+#include "data/WaveFile.h"
+#include "tests/faults/PipeInPlace.h"
 
 namespace fs = std::filesystem;
 

@@ -8,16 +8,16 @@
 #include <QSoundEffect>
 #include <QTest>
 
-#include "ConfigRecord.h"
 #include "FaunalogTestKit.h"
-#include "Faunalog_AttInfo.h"
-#include "LinkLabel.h"
 #include "ModalBoxWatcher.h"
-#include "PictureBox.h"
-#include "PipeInPlace.h"
-#include "StringGrid.h"
 #include "TestDataFolder.h"
 #include "UrlCatcher.h"
+#include "data/ConfigRecord.h"
+#include "reference/Faunalog_AttInfo.h"
+#include "tests/faults/PipeInPlace.h"
+#include "widgets/LinkLabel.h"
+#include "widgets/PictureBox.h"
+#include "widgets/StringGrid.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <cerrno>
 
-#include "MonsterFile.h"
+#include "data/MonsterFile.h"
 
 // The data file's system calls, failing where a test asks them to: opening for writing as
 // on a read-only file, or a read or write of the open file with the given error after

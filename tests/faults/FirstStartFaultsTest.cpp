@@ -4,9 +4,9 @@
 #include <QTest>
 #include <filesystem>
 
-#include "DataLocation.h"
 #include "ModalBoxWatcher.h"
 #include "TestDataFolder.h"
+#include "main/DataLocation.h"
 
 namespace {
 

@@ -14,8 +14,8 @@
 
 #include "FaunalogTestKit.h"
 #include "ModalBoxWatcher.h"
-#include "PictureBox.h"
 #include "TestDataFolder.h"
+#include "widgets/PictureBox.h"
 
 namespace {
 

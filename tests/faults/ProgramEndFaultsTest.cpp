@@ -8,15 +8,15 @@
 #include <QTimer>
 
 #include "FaunalogTestKit.h"
-#include "Faunalog_AttInfo.h"
-#include "Faunalog_Map.h"
-#include "Faunalog_Module.h"
-#include "Faunalog_Print.h"
-#include "Faunalog_VerCheck.h"
-#include "HttpClient.h"
-#include "LocalHttpServer.h"
 #include "ModalBoxWatcher.h"
 #include "TestDataFolder.h"
+#include "app/Faunalog_Module.h"
+#include "print/Faunalog_Print.h"
+#include "reference/Faunalog_AttInfo.h"
+#include "reference/Faunalog_Map.h"
+#include "tests/update/LocalHttpServer.h"
+#include "update/Faunalog_VerCheck.h"
+#include "update/HttpClient.h"
 
 namespace {
 

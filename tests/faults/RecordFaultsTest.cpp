@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "PokemonRecord.h"
+#include "data/PokemonRecord.h"
 
 namespace {
 

@@ -20,14 +20,14 @@
 #include <filesystem>
 #include <memory>
 
-#include "ConfigRecord.h"
 #include "FaunalogTestKit.h"
-#include "Faunalog_Module.h"
-#include "Faunalog_VerCheck.h"
-#include "LocalHttpServer.h"
 #include "ModalBoxWatcher.h"
-#include "PipeInPlace.h"
 #include "TestDataFolder.h"
+#include "app/Faunalog_Module.h"
+#include "data/ConfigRecord.h"
+#include "tests/faults/PipeInPlace.h"
+#include "tests/update/LocalHttpServer.h"
+#include "update/Faunalog_VerCheck.h"
 
 namespace fs = std::filesystem;
 
@@ -99,7 +99,9 @@ class FileSizeLimit {
 
 // A settings file that shows Pikachu at start-up.
 std::string StoredSettings() {
-    const auto bytes = EncodeConfig({.StartNumber = 25});
+    TConfigRecord settings;
+    settings.StartNumber = 25;
+    const auto bytes = EncodeConfig(settings);
     return {bytes.begin(), bytes.end()};
 }
 

@@ -9,10 +9,10 @@
 #include <QTest>
 #include <fstream>
 
-#include "ConfigRecord.h"
 #include "FaunalogTestKit.h"
 #include "ModalBoxWatcher.h"
 #include "TestDataFolder.h"
+#include "data/ConfigRecord.h"
 
 namespace {
 

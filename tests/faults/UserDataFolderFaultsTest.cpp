@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "TestDataFolder.h"
-#include "UserDataFolder.h"
+#include "main/UserDataFolder.h"
 
 namespace fs = std::filesystem;
 

@@ -7,8 +7,8 @@
 #include <QTcpSocket>
 #include <QTimer>
 
-#include "TestDataFolder.h"
-#include "VersionCheckFixture.h"
+#include "TestSettings.h"
+#include "tests/update/VersionCheckFixture.h"
 
 namespace {
 
@@ -68,10 +68,7 @@ void GiveUpAfterAWhile(CheckFixture& fixture) {
 class VersionCheckFaultsTest : public QObject {
     Q_OBJECT
   public:
-    static void initMain() {
-        static TestDataFolder configHome;
-        qputenv("XDG_CONFIG_HOME", configHome.Path().string().c_str());
-    }
+    static void initMain() { RedirectSettingsForTests(); }
 
   private slots:
     void oddVersionRepliesEndTheCheckWithAStatus_data() {

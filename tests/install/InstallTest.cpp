@@ -11,12 +11,12 @@
 #include <fstream>
 #include <map>
 
-#include "DataLocation.h"
-#include "Faunalog_Main.h"
-#include "ListBox.h"
 #include "ModalBoxWatcher.h"
-#include "MonsterFile.h"
 #include "TestDataFolder.h"
+#include "data/MonsterFile.h"
+#include "main/DataLocation.h"
+#include "main/Faunalog_Main.h"
+#include "widgets/ListBox.h"
 
 namespace fs = std::filesystem;
 

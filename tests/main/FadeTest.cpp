@@ -1,4 +1,4 @@
-#include "Fade.h"
+#include "main/Fade.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,9 @@ constexpr TColorBytes Black{0, 0, 0};
 constexpr TColorBytes White{255, 255, 255};
 constexpr TColorBytes DarkRed{200, 0, 0};
 
-TColorBytes Grey(uint8_t level) { return {level, level, level}; }
+TColorBytes Grey(uint8_t level) {
+    return {level, level, level};
+}
 
 }  // namespace
 
@@ -28,14 +30,34 @@ TEST(Fade, WorkedExamples) {
         uint16_t n;
         std::vector<std::pair<size_t, TColorBytes>> lines;  // line index and its colour
     } cases[] = {
-        {"black to white down 430 lines", false, Black, Black, White, 430,
+        {"black to white down 430 lines",
+         false,
+         Black,
+         Black,
+         White,
+         430,
          {{0, Grey(1)}, {1, Grey(1)}, {2, Grey(2)}, {3, Grey(2)}, {430, Grey(216)}}},
-        {"black to white across 620 lines", false, Black, Black, White, 620,
+        {"black to white across 620 lines",
+         false,
+         Black,
+         Black,
+         White,
+         620,
          {{0, Grey(1)}, {2, Grey(1)}, {3, Grey(2)}, {620, Grey(207)}}},
         {"black to dark red", false, Black, Black, DarkRed, 430, {{430, {144, 0, 0}}}},
-        {"black, white, black", true, Black, White, Black, 430,
+        {"black, white, black",
+         true,
+         Black,
+         White,
+         Black,
+         430,
          {{0, Grey(2)}, {1, Grey(3)}, {430, Black}}},
-        {"one colour", false, DarkRed, DarkRed, DarkRed, 430,
+        {"one colour",
+         false,
+         DarkRed,
+         DarkRed,
+         DarkRed,
+         430,
          {{0, DarkRed}, {215, DarkRed}, {430, DarkRed}}},
         {"no lines at all", false, Black, Black, White, 0, {{0, Grey(1)}}},
     };

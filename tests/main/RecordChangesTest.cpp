@@ -1,4 +1,4 @@
-#include "RecordChanges.h"
+#include "main/RecordChanges.h"
 
 #include <gtest/gtest.h>
 

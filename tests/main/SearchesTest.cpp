@@ -1,4 +1,4 @@
-#include "Searches.h"
+#include "main/Searches.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "UserDataFolder.h"
+#include "main/UserDataFolder.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

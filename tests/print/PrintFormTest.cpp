@@ -18,16 +18,17 @@
 #include <functional>
 #include <memory>
 
-#include "CommandLine.h"
-#include "Faunalog_Main.h"
-#include "Faunalog_Module.h"
-#include "Faunalog_Print.h"
-#include "ListBox.h"
 #include "ModalBoxWatcher.h"
-#include "PdfPages.h"
-#include "PrintPdfCommand.h"
-#include "SheetFromWindow.h"
 #include "TestDataFolder.h"
+#include "TestSettings.h"
+#include "app/CommandLine.h"
+#include "app/Faunalog_Module.h"
+#include "main/Faunalog_Main.h"
+#include "print/Faunalog_Print.h"
+#include "print/PrintPdfCommand.h"
+#include "print/SheetFromWindow.h"
+#include "tests/print/PdfPages.h"
+#include "widgets/ListBox.h"
 
 namespace {
 
@@ -167,11 +168,7 @@ double PrinterPixels(double pixels) {
 class PrintFormTest : public QObject {
     Q_OBJECT
   public:
-    static void initMain() {
-        static TestDataFolder configHome;
-        qputenv("XDG_CONFIG_HOME", configHome.Path().string().c_str());
-        qputenv("QT_MEDIA_BACKEND", "gstreamer");
-    }
+    static void initMain() { RedirectSettingsForTests(); }
 
   private slots:
     void init() {

@@ -6,7 +6,7 @@
 #include <tuple>
 #include <vector>
 
-#include "SheetLayout.h"
+#include "print/SheetLayout.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-#include "AttackFile.h"
+#include "reference/AttackFile.h"
 
 namespace {
 

@@ -7,14 +7,15 @@
 #include <filesystem>
 #include <memory>
 
-#include "Faunalog_Main.h"
-#include "Faunalog_Map.h"
-#include "HotSpot.h"
-#include "ListBox.h"
-#include "MapDrawing.h"
 #include "ModalBoxWatcher.h"
-#include "PictureBox.h"
 #include "TestDataFolder.h"
+#include "TestSettings.h"
+#include "main/Faunalog_Main.h"
+#include "reference/Faunalog_Map.h"
+#include "reference/HotSpot.h"
+#include "reference/MapDrawing.h"
+#include "widgets/ListBox.h"
+#include "widgets/PictureBox.h"
 
 namespace {
 
@@ -94,8 +95,7 @@ class MapFormTest : public QObject {
     Q_OBJECT
   public:
     static void initMain() {
-        static TestDataFolder configHome;
-        qputenv("XDG_CONFIG_HOME", configHome.Path().string().c_str());
+        RedirectSettingsForTests();
         qunsetenv("FAUNALOG_SHOW_HOT_SPOTS");
     }
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <set>
 
-#include "MapDrawing.h"
-#include "MapPlaces.h"
+#include "reference/MapDrawing.h"
+#include "reference/MapPlaces.h"
 
 namespace {
 

@@ -10,11 +10,11 @@
 #include <QTimer>
 #include <functional>
 
-#include "Faunalog_AttInfo.h"
-#include "Faunalog_Legend.h"
-#include "Faunalog_TypesInfo.h"
-#include "StringGrid.h"
 #include "TestDataFolder.h"
+#include "reference/Faunalog_AttInfo.h"
+#include "reference/Faunalog_Legend.h"
+#include "reference/Faunalog_TypesInfo.h"
+#include "widgets/StringGrid.h"
 
 namespace {
 

@@ -9,12 +9,13 @@
 #include <filesystem>
 #include <memory>
 
-#include "ContentCheck.h"
-#include "Faunalog_Main.h"
-#include "Faunalog_Map.h"
-#include "HotSpot.h"
-#include "ListBox.h"
 #include "TestDataFolder.h"
+#include "TestSettings.h"
+#include "main/Faunalog_Main.h"
+#include "reference/Faunalog_Map.h"
+#include "reference/HotSpot.h"
+#include "tools/ContentCheck.h"
+#include "widgets/ListBox.h"
 
 namespace {
 
@@ -41,10 +42,7 @@ bool FindsNothingByRight(const TMapPlace& place) {
 class SampleMapTest : public QObject {
     Q_OBJECT
   public:
-    static void initMain() {
-        static TestDataFolder configHome;
-        qputenv("XDG_CONFIG_HOME", configHome.Path().string().c_str());
-    }
+    static void initMain() { RedirectSettingsForTests(); }
 
   private slots:
     void everyPlaceFindsTheCreaturesLivingThere() {

@@ -10,19 +10,12 @@
 #include <filesystem>
 #include <memory>
 
-#include "Faunalog_Main.h"
-#include "ListBox.h"
 #include "TestDataFolder.h"
+#include "TestSettings.h"
+#include "main/Faunalog_Main.h"
+#include "widgets/ListBox.h"
 
 namespace {
-
-// Run from a test's initMain: the settings go to a folder of their own, and cries use the
-// sound back end that works without a sound device.
-inline void RedirectSettingsForTests() {
-    static TestDataFolder configHome;
-    qputenv("XDG_CONFIG_HOME", configHome.Path().string().c_str());
-    qputenv("QT_MEDIA_BACKEND", "gstreamer");
-}
 
 inline void SetDataLocation(const std::filesystem::path& folder) {
     QSettings store(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Pc_Faunalog"));

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "PokemonRecord.h"
+#include "data/PokemonRecord.h"
 
 // A data folder in a new temporary directory, removed again when the object goes.
 class TestDataFolder {

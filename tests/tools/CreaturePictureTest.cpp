@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "CreaturePicture.h"
+#include "tools/CreaturePicture.h"
 
 namespace {
 

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <functional>
 
-#include "DataFolderCheck.h"
-#include "PeriodNamesTable.h"
-#include "SampleFacts.h"
 #include "TestDataFolder.h"
-#include "Windows1252.h"
+#include "data/Windows1252.h"
+#include "tools/DataFolderCheck.h"
+#include "tools/PeriodNamesTable.h"
+#include "tools/SampleFacts.h"
 
 namespace {
 

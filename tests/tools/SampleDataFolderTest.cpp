@@ -8,11 +8,11 @@
 #include <fstream>
 #include <iterator>
 
-#include "DataFolderCheck.h"
-#include "GridTextWidth.h"
-#include "PokemonRecord.h"
-#include "SampleFacts.h"
-#include "Windows1252.h"
+#include "data/PokemonRecord.h"
+#include "data/Windows1252.h"
+#include "tools/DataFolderCheck.h"
+#include "tools/GridTextWidth.h"
+#include "tools/SampleFacts.h"
 
 namespace {
 

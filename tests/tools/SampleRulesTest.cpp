@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "AttackTable.h"
-#include "SampleRecords.h"
+#include "tools/AttackTable.h"
+#include "tools/SampleRecords.h"
 
 TEST(SampleRules, HeightsAreFeetAndTwoDigitInches) {
     // 3 dm are 11.8 inches, which round to a whole foot.

@@ -7,19 +7,19 @@
 #include <memory>
 
 #include "FaunalogTestKit.h"
-#include "Faunalog_About.h"
-#include "Faunalog_AttInfo.h"
-#include "Faunalog_Legend.h"
-#include "Faunalog_Main.h"
-#include "Faunalog_Map.h"
-#include "Faunalog_Module.h"
-#include "Faunalog_Print.h"
-#include "Faunalog_TypesInfo.h"
-#include "Faunalog_VerCheck.h"
 #include "FocusStops.h"
-#include "PageControl.h"
-#include "PictureBox.h"
-#include "RatingsChart.h"
+#include "about/Faunalog_About.h"
+#include "app/Faunalog_Module.h"
+#include "main/Faunalog_Main.h"
+#include "print/Faunalog_Print.h"
+#include "reference/Faunalog_AttInfo.h"
+#include "reference/Faunalog_Legend.h"
+#include "reference/Faunalog_Map.h"
+#include "reference/Faunalog_TypesInfo.h"
+#include "update/Faunalog_VerCheck.h"
+#include "widgets/PageControl.h"
+#include "widgets/PictureBox.h"
+#include "widgets/RatingsChart.h"
 
 Q_DECLARE_METATYPE(QWidget*)
 

@@ -7,11 +7,11 @@
 #include <QTest>
 #include <QTimer>
 
-#include "ColourPanel.h"
-#include "Fade.h"
 #include "FaunalogTestKit.h"
-#include "RatingsChart.h"
 #include "TestDataFolder.h"
+#include "main/Fade.h"
+#include "widgets/ColourPanel.h"
+#include "widgets/RatingsChart.h"
 
 namespace {
 

@@ -13,15 +13,15 @@
 #include <memory>
 
 #include "FaunalogTestKit.h"
-#include "Faunalog_Main.h"
-#include "LinkLabel.h"
-#include "ListBox.h"
 #include "ModalBoxWatcher.h"
-#include "PictureBox.h"
-#include "RatingsChart.h"
-#include "StringGrid.h"
 #include "TestDataFolder.h"
-#include "Windows1252.h"
+#include "data/Windows1252.h"
+#include "main/Faunalog_Main.h"
+#include "widgets/LinkLabel.h"
+#include "widgets/ListBox.h"
+#include "widgets/PictureBox.h"
+#include "widgets/RatingsChart.h"
+#include "widgets/StringGrid.h"
 
 Q_DECLARE_METATYPE(std::vector<TAttackEntry>)
 Q_DECLARE_METATYPE(std::vector<TMachineEntry>)

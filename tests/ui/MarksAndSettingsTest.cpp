@@ -7,10 +7,10 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include "ColourPanel.h"
 #include "FaunalogTestKit.h"
 #include "ModalBoxWatcher.h"
 #include "TestDataFolder.h"
+#include "widgets/ColourPanel.h"
 
 namespace {
 

@@ -8,11 +8,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "Faunalog_Module.h"
-#include "Faunalog_VerCheck.h"
-#include "HttpClient.h"
-#include "LocalHttpServer.h"
 #include "ModalBoxWatcher.h"
+#include "app/Faunalog_Module.h"
+#include "tests/update/LocalHttpServer.h"
+#include "update/Faunalog_VerCheck.h"
+#include "update/HttpClient.h"
 
 inline const QString Connected = QStringLiteral("Are you connected to the Net ??");
 inline const QString UpToDate = QStringLiteral("Your current Version is still up to date.");

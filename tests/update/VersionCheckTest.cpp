@@ -7,8 +7,8 @@
 #include <QSslSocket>
 #include <QTimer>
 
-#include "TestDataFolder.h"
-#include "VersionCheckFixture.h"
+#include "TestSettings.h"
+#include "tests/update/VersionCheckFixture.h"
 
 namespace {
 
@@ -29,10 +29,7 @@ Q_DECLARE_METATYPE(LocalReply)
 class VersionCheckTest : public QObject {
     Q_OBJECT
   public:
-    static void initMain() {
-        static TestDataFolder configHome;
-        qputenv("XDG_CONFIG_HOME", configHome.Path().string().c_str());
-    }
+    static void initMain() { RedirectSettingsForTests(); }
 
   private slots:
     void windowStartsIdleWithItsControlsCentred() {

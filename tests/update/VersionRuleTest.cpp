@@ -1,4 +1,4 @@
-#include "VersionRule.h"
+#include "update/VersionRule.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include <QPainter>
 #include <QtTest>
 
-#include "RatingsChart.h"
+#include "widgets/RatingsChart.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <QtTest>
 
-#include "StringGrid.h"
+#include "widgets/StringGrid.h"
 
 // The grid's row numbering counts the heading row, and writes outside the grid keep nothing.
 class StringGridTest : public QObject {

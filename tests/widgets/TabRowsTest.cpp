@@ -1,4 +1,4 @@
-#include "TabRows.h"
+#include "widgets/TabRows.h"
 
 #include <gtest/gtest.h>
 

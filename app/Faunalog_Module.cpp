@@ -1,11 +1,11 @@
-#include "Faunalog_Module.h"
+#include "app/Faunalog_Module.h"
 
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
 
-#include "HttpClient.h"
-#include "NewVerSave.h"
+#include "update/HttpClient.h"
+#include "update/NewVerSave.h"
 
 TMyDataModule::TMyDataModule(QObject* parent)
     : QObject(parent), CheckHttp(new THttpClient(this)), NewVerSave(ShowNewVerSave) {
