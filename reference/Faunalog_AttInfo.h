@@ -3,7 +3,7 @@
 #include <QWidget>
 #include <array>
 
-#include "MadeWhenShown.h"
+#include "widgets/MadeWhenShown.h"
 
 class QTabWidget;
 class TStringGrid;

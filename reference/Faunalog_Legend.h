@@ -2,7 +2,7 @@
 
 #include <QDialog>
 
-#include "MadeWhenShown.h"
+#include "widgets/MadeWhenShown.h"
 
 class QGroupBox;
 class QLabel;

@@ -3,7 +3,7 @@
 #include <QList>
 #include <QWidget>
 
-#include "MadeWhenShown.h"
+#include "widgets/MadeWhenShown.h"
 
 class QFrame;
 class QStatusBar;

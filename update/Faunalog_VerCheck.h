@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "MadeWhenShown.h"
+#include "widgets/MadeWhenShown.h"
 
 class QFrame;
 class QLabel;
