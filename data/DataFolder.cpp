@@ -4,14 +4,11 @@
 #include <filesystem>
 #include <system_error>
 
+#include "data/AsciiCase.h"
+
 namespace fs = std::filesystem;
 
 namespace {
-
-bool SameIgnoringCase(std::string_view a, std::string_view b) {
-    auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; };
-    return std::ranges::equal(a, b, [&](char x, char y) { return lower(x) == lower(y); });
-}
 
 // The entry of folder named part, exactly or else ignoring letter case.
 std::string MatchEntry(const fs::path& folder, const std::string& part) {

@@ -3,20 +3,9 @@
 #include <algorithm>
 #include <cstring>
 
+#include "data/AsciiCase.h"
+
 namespace {
-
-char Lower(char c) {
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c;
-}
-
-bool EqualsIgnoringCase(std::string_view text, std::string_view lowerWord) {
-    return text.size() == lowerWord.size() &&
-           std::ranges::equal(text, lowerWord, [](char a, char b) { return Lower(a) == b; });
-}
-
-bool StartsWithIgnoringCase(std::string_view text, std::string_view lowerPrefix) {
-    return EqualsIgnoringCase(text.substr(0, lowerPrefix.size()), lowerPrefix);
-}
 
 std::string_view TrimBlanks(std::string_view text) {
     const auto first = text.find_first_not_of(" \t");
@@ -54,7 +43,7 @@ int HexValue(char c) {
     if (c >= '0' && c <= '9') {
         return c - '0';
     }
-    c = Lower(c);
+    c = AsciiLower(c);
     return (c >= 'a' && c <= 'f') ? c - 'a' + 10 : -1;
 }
 
@@ -104,7 +93,7 @@ std::string KeptParameters(std::string_view query) {
             rest.remove_prefix(std::min(end + 1, rest.size()));
             const size_t equals = parameter.find('=');
             if (equals != std::string_view::npos &&
-                EqualsIgnoringCase(parameter.substr(0, equals), name)) {
+                SameIgnoringCase(parameter.substr(0, equals), name)) {
                 const std::string value =
                     EncodePercent(DecodePercent(parameter.substr(equals + 1)));
                 if (!value.empty()) {

@@ -218,8 +218,8 @@ void TFaunalog::PokemonListClick() {
 }
 
 void TFaunalog::LoadShownPicture() {
-    if (!Name->text().isEmpty()) {
-        PokemonImage->setAccessibleName(QStringLiteral("Picture of ") + Name->text());
-    }
+    PokemonImage->setAccessibleName(Name->text().isEmpty()
+                                        ? QStringLiteral("Pokémon Picture")
+                                        : QStringLiteral("Picture of ") + Name->text());
     LoadPicture(CreatureFilePath(*this, TCreatureFile::Picture));
 }

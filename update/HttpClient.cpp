@@ -26,6 +26,10 @@ QString StatusLine(const QNetworkReply* reply) {
         .arg(reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString());
 }
 
+bool IsSuccessReply(const QNetworkReply* reply) {
+    return StatusCode(reply) >= 200 && StatusCode(reply) <= 299;
+}
+
 bool IsAllowedAddress(const QUrl& url) {
     const QString scheme = url.scheme().toLower();
     return url.isValid() && !url.host().isEmpty() &&
@@ -137,7 +141,7 @@ void THttpClient::StartRequest(const QUrl& url) {
 }
 
 void THttpClient::ReadPacket() {
-    if (StatusCode(Reply) < 200 || StatusCode(Reply) > 299) {
+    if (!IsSuccessReply(Reply)) {
         RefuseErrorReply();
         return;
     }
@@ -216,6 +220,8 @@ bool THttpClient::FinishTransfer() {
     if (Reply) {
         if (Error.isEmpty() && Reply->error() != QNetworkReply::NoError) {
             Error = Reply->errorString();
+        } else if (!IsSuccessReply(Reply)) {
+            RefuseErrorReply();  // a reply without a body, such as 304, is no success either
         }
         Reply->deleteLater();
         Reply = nullptr;

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <optional>
 
+#include "data/AsciiCase.h"
 #include "data/NumberConversion.h"
 
 std::vector<std::string> SplitVersionLines(std::string_view text) {
@@ -67,17 +68,6 @@ int ProgressPosition(int64_t bytesReceived, int maximum) {
 
 namespace {
 
-bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
-    return text.size() >= prefix.size() &&
-           std::ranges::equal(text.substr(0, prefix.size()), prefix, [](char a, char b) {
-               return std::tolower(static_cast<unsigned char>(a)) == b;
-           });
-}
-
-bool EqualsIgnoringCase(std::string_view text, std::string_view lowerWord) {
-    return text.size() == lowerWord.size() && StartsWithIgnoringCase(text, lowerWord);
-}
-
 // A host name (letters, digits, dots and hyphens), or an IPv6 address in brackets.
 bool IsHost(std::string_view host) {
     if (host.size() > 2 && host.front() == '[' && host.back() == ']') {
@@ -100,7 +90,7 @@ bool IsPort(std::string_view port) {
 
 bool IsLoopbackHost(std::string_view host) {
     return host == "127.0.0.1" || host == "::1" || host == "[::1]" ||
-           EqualsIgnoringCase(host, "localhost");
+           SameIgnoringCase(host, "localhost");
 }
 
 TUpdateUrl MakeUpdateUrl(std::string_view updateHost, std::string_view path) {

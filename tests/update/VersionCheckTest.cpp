@@ -278,6 +278,8 @@ class VersionCheckTest : public QObject {
         QTest::newRow("version text cut off")
             << LocalReply{200, VersionText(3, 1, 8192) + "more text", 4} << installer << false << 4;
         QTest::newRow("installer missing") << newer << missing << false << 0;
+        QTest::newRow("installer not sent: an empty reply that is no success")
+            << newer << LocalReply{304, ""} << false << 0;
         QTest::newRow("installer cut off")
             << newer << LocalReply{200, Installer(8192), 5000} << false << 5000;
     }
