@@ -318,7 +318,7 @@ void TFaunalog::CreatePage4() {
     AttackGrid = MakeGrid(AttacksBox, "AttackGrid", 4, 8, 16, 273, 105);
     AttackGrid->setShowGrid(true);
     AttackGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-    AttackGrid->SetRowsResizable(true);
+    AttackGrid->MakeRowsResizable();
     const int designWidths[] = {41, 35, 64, 64};
     for (int col = 0; col < 4; ++col) {
         AttackGrid->SetColWidth(col, designWidths[col]);

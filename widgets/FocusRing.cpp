@@ -1,17 +1,18 @@
 #include "widgets/FocusRing.h"
 
 #include <QApplication>
+#include <QFocusFrame>
 #include <QPainter>
 
 namespace {
 
 // The ring itself: an outer line in the window's text colour and an inner one in the
-// highlight colour, so that it shows on any background.
-class TRingWidget : public QWidget {
+// highlight colour, so that it shows on any background. A focus frame, so that screen readers
+// do not take it for a control; it is placed here, not by the frame's own following.
+class TRingWidget : public QFocusFrame {
   public:
-    explicit TRingWidget(QWidget* window) : QWidget(window) {
+    explicit TRingWidget(QWidget* window) : QFocusFrame(window) {
         setObjectName(QStringLiteral("FocusRing"));
-        setAttribute(Qt::WA_TransparentForMouseEvents);
         setFocusPolicy(Qt::NoFocus);
     }
 

@@ -32,11 +32,7 @@ TPageControl::TPageControl(QWidget* parent) : QWidget(parent) {
     Tabs = new TPageTabs(this);
     Tabs->setObjectName(QStringLiteral("PageTabs"));
     Pages = new QStackedWidget(this);
-    connect(Tabs, &TPageTabs::CurrentChanged, this, [this](int index) {
-        Pages->setCurrentIndex(index);
-        LayOut();
-        emit currentChanged(index);
-    });
+    connect(Tabs, &TPageTabs::CurrentChanged, Pages, &QStackedWidget::setCurrentIndex);
 }
 
 void TPageControl::addTab(QWidget* page, const QString& caption) {

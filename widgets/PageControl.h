@@ -26,9 +26,6 @@ class TPageControl : public QWidget {
 
     TPageTabs* tabBar() const { return Tabs; }
 
-  signals:
-    void currentChanged(int index);
-
   protected:
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;

@@ -73,13 +73,9 @@ void TStringGrid::WidenColumnFor(int col, const QString& text) {
     }
 }
 
-void TStringGrid::SetRowsResizable(bool resizable) {
-    viewport()->setMouseTracking(resizable);
-    if (resizable) {
-        viewport()->installEventFilter(this);
-    } else {
-        viewport()->removeEventFilter(this);
-    }
+void TStringGrid::MakeRowsResizable() {
+    viewport()->setMouseTracking(true);
+    viewport()->installEventFilter(this);
 }
 
 int TStringGrid::RowLineAt(int y) const {

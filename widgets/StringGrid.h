@@ -24,7 +24,7 @@ class TStringGrid : public QTableWidget {
     void WidenColumnFor(int col, const QString& text);
 
     // Lets the user drag the line under a data row up or down to change the row's height.
-    void SetRowsResizable(bool resizable);
+    void MakeRowsResizable();
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

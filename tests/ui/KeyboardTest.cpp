@@ -1,5 +1,7 @@
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -332,6 +334,18 @@ class KeyboardTest : public QObject {
         }
         QVERIFY(inside > 0);
         QCOMPARE(ringed, inside);
+    }
+
+    // The ring is drawn around a control; a screen reader does not list it as one.
+    void theRingIsNoControlForScreenReaders() {
+        FocusOn(*Window, Window->Number);
+        const QWidget* ring = Window->findChild<QWidget*>(QStringLiteral("FocusRing"));
+        QVERIFY(ring && ring->isVisible());
+        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(Window.get());
+        QVERIFY(window->childCount() > 0);
+        for (int child = 0; child < window->childCount(); ++child) {
+            QVERIFY(window->child(child)->object() != ring);
+        }
     }
 
     void allSixTabsShowTheirWholeCaptionsAtTheWindowsSize() {
