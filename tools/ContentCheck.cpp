@@ -212,6 +212,11 @@ const std::array<TPlaceWithoutCreatures, 1> PlacesWithoutCreatures = {{
      "listed at Team Rocket HQ"},
 }};
 
+bool HasNoWildCreatures(const TMapPlace& place) {
+    return std::ranges::find(PlacesWithoutCreatures, place.Name, &TPlaceWithoutCreatures::Name) !=
+           PlacesWithoutCreatures.end();
+}
+
 size_t CreaturesFoundAt(const std::vector<TPokemonRecord>& records, const TMapPlace& place) {
     return size_t(
         std::ranges::count_if(records, [&](const TPokemonRecord& r) { return LivesAt(r, place); }));
@@ -220,10 +225,8 @@ size_t CreaturesFoundAt(const std::vector<TPokemonRecord>& records, const TMapPl
 std::vector<std::string> CheckMapPlaces(const std::vector<TPokemonRecord>& records) {
     std::vector<std::string> problems;
     for (const TMapPlace& place : HotSpots) {
-        const bool withoutCreatures =
-            std::ranges::find(PlacesWithoutCreatures, place.Name, &TPlaceWithoutCreatures::Name) !=
-            PlacesWithoutCreatures.end();
-        if (place.Clickable && !withoutCreatures && CreaturesFoundAt(records, place) == 0) {
+        if (place.Clickable && !HasNoWildCreatures(place) &&
+            CreaturesFoundAt(records, place) == 0) {
             problems.push_back("map place \"" + std::string(place.Place) + "\" finds no creature");
         }
     }

@@ -35,6 +35,7 @@ struct TPlaceWithoutCreatures {
     std::string_view Why;
 };
 extern const std::array<TPlaceWithoutCreatures, 1> PlacesWithoutCreatures;
+bool HasNoWildCreatures(const TMapPlace& place);
 
 // How many records a click on the place lists.
 size_t CreaturesFoundAt(const std::vector<TPokemonRecord>& records, const TMapPlace& place);

@@ -4,15 +4,12 @@
 #include <QFontMetrics>
 #include <QString>
 
-#include <memory>
-
 #include "data/Windows1252.h"
 
 TTextWidth AttackGridTextWidth() {
     QFont font(QStringLiteral("Times New Roman"));
     font.setPixelSize(13);
-    const auto metrics = std::make_shared<QFontMetrics>(font);
-    return [metrics](const std::string& text) {
-        return metrics->horizontalAdvance(QString::fromStdString(Win1252ToUtf8(text)));
+    return [metrics = QFontMetrics(font)](const std::string& text) {
+        return metrics.horizontalAdvance(QString::fromStdString(Win1252ToUtf8(text)));
     };
 }

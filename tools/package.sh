@@ -14,6 +14,7 @@ cmake -S . -B build-package -G Ninja \
   -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" \
   -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON -DFAUNALOG_BENCHMARKS=OFF
 cmake --build build-package --target pcfaunalog desktop_files sample_data
+rm -f build-package/pc-faunalog_*.deb  # a package of an earlier version
 (cd build-package && cpack -G DEB)
 
 package=$(ls build-package/pc-faunalog_*.deb)

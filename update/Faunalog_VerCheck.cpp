@@ -260,13 +260,14 @@ void TVersionCheckForm::OfferDownload(const std::vector<std::string>& versionLin
                     yesNo) != TMessageButton::Yes) {
         return;
     }
-    const QString fileName = DataModule.NewVerSave(this);
-    if (fileName.isEmpty()) {
-        return;
-    }
+    // A size that cannot be read ends the download before the user chooses a file for it.
     const TInstallerSize size = ReadInstallerSize(versionLines);
     if (!size.Problem.empty()) {
         EndFailedCheck(QString::fromStdString(size.Problem));
+        return;
+    }
+    const QString fileName = DataModule.NewVerSave(this);
+    if (fileName.isEmpty()) {
         return;
     }
     THttpClient* client = DataModule.CheckHttp;

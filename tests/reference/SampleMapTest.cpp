@@ -32,11 +32,6 @@ QPoint FrontPoint(const THotSpot* spot) {
     return area.center();
 }
 
-bool FindsNothingByRight(const TMapPlace& place) {
-    return std::ranges::find(PlacesWithoutCreatures, place.Name, &TPlaceWithoutCreatures::Name) !=
-           PlacesWithoutCreatures.end();
-}
-
 }  // namespace
 
 class SampleMapTest : public QObject {
@@ -76,7 +71,7 @@ class SampleMapTest : public QObject {
             qInfo("%s map, %-17s %s %3d", place.Map == TWorldMap::Old ? "old" : "new",
                   qPrintable(spot->PlaceText()), place.Clickable ? "finds" : "(not clickable)",
                   listed);
-            if (!place.Clickable || FindsNothingByRight(place)) {
+            if (!place.Clickable || HasNoWildCreatures(place)) {
                 QVERIFY2(!found, qPrintable(spot->PlaceText()));
                 QCOMPARE(faunalog.PokemonList->count(), everyCreature);
                 continue;

@@ -136,7 +136,7 @@ class VersionCheckTest : public QObject {
     }
 
     // Line 3 is read only when a download starts: a size that cannot be read ends the
-    // download, after the user has been told of the newer release.
+    // download, after the user has been told of the newer release and before a file is chosen.
     void unreadableSizeEndsTheDownloadNotTheCheck_data() {
         QTest::addColumn<QByteArray>("versionText");
         QTest::newRow("a word") << QByteArray("4\r\n0\r\nunknown\r\n");
@@ -150,11 +150,18 @@ class VersionCheckTest : public QObject {
         fixture.ChosenName = QStringLiteral("Setup");
         fixture.Server.Replies["/version.txt"] = {200, versionText};
         fixture.Server.Replies["/install.exe"] = {200, Installer(2048)};
+        int fileChoices = 0;
+        const auto choose = fixture.Module.NewVerSave;
+        fixture.Module.NewVerSave = [&](QWidget* parent) {
+            ++fileChoices;
+            return choose(parent);
+        };
         QCOMPARE(fixture.Check(), (QStringList{Connected, NewerRelease, BeginDownload}));
         fixture.VerifyEnded();
         QCOMPARE(fixture.Status(), QStringLiteral("Line 3 of the version text is not a number"));
         QCOMPARE(fixture.Server.Requests, QStringList{"/version.txt"});
         QCOMPARE(fixture.FilesInFolder(), QStringList{});
+        QCOMPARE(fileChoices, 0);
     }
 
     // An installer of less than a kilobyte gives the bar a maximum of 0 kilobytes, which must
