@@ -1,8 +1,6 @@
 #include "about/AboutPictures.h"
 
-#include <QLinearGradient>
 #include <QPainter>
-#include <QPainterPath>
 #include <QSvgRenderer>
 
 QImage ProgramIconPicture(int size) {
@@ -11,42 +9,6 @@ QImage ProgramIconPicture(int size) {
     QSvgRenderer renderer(QStringLiteral(":/pcfaunalog.svg"));
     QPainter painter(&picture);
     renderer.render(&painter);
-    return picture;
-}
-
-QImage SplashPicture() {
-    QImage picture(293, 189, QImage::Format_RGB888);
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient sky(0, 0, 0, picture.height());
-    sky.setColorAt(0, QColor(28, 84, 40));
-    sky.setColorAt(1, QColor(150, 196, 120));
-    painter.fillRect(picture.rect(), sky);
-    painter.drawImage(QPoint(16, 62), ProgramIconPicture(96));
-
-    QFont title(QStringLiteral("Times New Roman"));
-    title.setPixelSize(30);
-    title.setBold(true);
-    painter.setFont(title);
-    painter.setPen(QColor(255, 248, 220));
-    painter.drawText(QRect(0, 10, picture.width(), 40), Qt::AlignCenter,
-                     QStringLiteral("The Pc Faunalog"));
-
-    QFont text(QStringLiteral("Times New Roman"));
-    text.setPixelSize(15);
-    text.setBold(true);
-    painter.setFont(text);
-    const QRect side(124, 66, 160, 90);
-    painter.drawText(side, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-                     QStringLiteral("Version 3.0\n\nThe creatures of Red, Blue, Yellow, Gold "
-                                    "and Silver"));
-    text.setPixelSize(12);
-    text.setBold(false);
-    text.setItalic(true);
-    painter.setFont(text);
-    painter.setPen(QColor(20, 50, 20));
-    painter.drawText(QRect(124, 164, 160, 18), Qt::AlignLeft | Qt::AlignVCenter,
-                     QStringLiteral("Starting..."));
     return picture;
 }
 

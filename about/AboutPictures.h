@@ -2,10 +2,8 @@
 
 #include <QImage>
 
-// The pictures of the splash window and the about box, drawn by the program itself.
-
-// The splash picture, 293 × 189: the product's name and version over the program's icon.
-QImage SplashPicture();
+// The pictures of the about box, drawn by the program itself. The splash picture is drawn
+// from the same icon when the program is built (render_splash).
 
 // The program's icon at the given size (a vector picture, drawn sharp at any size): an open
 // field guide with a paw print on its page.

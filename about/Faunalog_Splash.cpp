@@ -3,10 +3,10 @@
 #include <QEventLoop>
 #include <QFrame>
 #include <QGuiApplication>
+#include <QImage>
 #include <QTimer>
 #include <QWindow>
 
-#include "about/AboutPictures.h"
 #include "about/ScreenCentre.h"
 #include "widgets/PictureBox.h"
 
@@ -23,7 +23,7 @@ TSplashScreen::TSplashScreen(QWidget* parent)
     SplashImage = new TPictureBox(ImagePanel);
     SplashImage->setObjectName(QStringLiteral("SplashImage"));
     SplashImage->setGeometry(ImagePanel->contentsRect());
-    SplashImage->SetPicture(SplashPicture());
+    SplashImage->SetPicture(QImage(QStringLiteral(":/splash.png")));
 }
 
 void TSplashScreen::ShowAtOnce() {
