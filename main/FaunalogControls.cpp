@@ -94,6 +94,12 @@ QFrame* MakePanel(QWidget* parent, const char* name, int left, int top, int widt
     return panel;
 }
 
+// Names a control by the label beside it: a drop-down list is labelled this way only.
+void NameByLabel(QLabel* label, QWidget* control) {
+    label->setBuddy(control);
+    control->setAccessibleName(CaptionShown(label->text()));
+}
+
 // Captions are never cut off: a label, check box or radio button whose caption is wider than
 // its designed size grows to fit it. A check box with its caption on the left grows to the
 // left, so that its box stays in place; a word-wrapped label grows downwards.
@@ -137,30 +143,47 @@ void TFaunalog::CreateControls() {
     PageControl = Place(new TPageControl(this), "PageControl", 304, 8, 305, 417);
     PageControl->setFont(PixelFont(TimesNewRoman, 13, true));
     PageControl->setAutoFillBackground(true);
+    Page1 = new QWidget;
+    Page2 = new TPageMadeWhenShown(
+        [this] {
+            CreatePage2();
+            ConnectPage2();
+        },
+        [this] { ShowLocations(); });
+    Page3 = new TPageMadeWhenShown([this] { CreatePage3(); }, [this] { ShowMachines(); });
+    Page4 = new TPageMadeWhenShown(
+        [this] {
+            CreatePage4();
+            ConnectPage4();
+        },
+        [this] { ShowAttacksAndNotes(); });
+    Page5 = new QWidget;
+    Page6 = new TPageMadeWhenShown(
+        [this] {
+            CreatePage6();
+            ConnectPage6();
+        },
+        [this] { ShowStats(); });
     const struct {
-        QWidget** page;
+        QWidget* page;
         const char* name;
         QString caption;
     } pages[] = {
-        {&Page1, "Page1", QStringLiteral("Faunalog Data on Pokémon")},
-        {&Page2, "Page2", QStringLiteral("Locations && Rarity")},
-        {&Page3, "Page3", QStringLiteral("TM's && HM's List")},
-        {&Page4, "Page4", QStringLiteral("Attacks && Evolutions")},
-        {&Page5, "Page5", QStringLiteral("Information on The Pc Faunalog")},
-        {&Page6, "Page6", QStringLiteral("Pokémon Stats")},
+        {Page1, "Page1", QStringLiteral("Faunalog Data on Pokémon")},
+        {Page2, "Page2", QStringLiteral("Locations && Rarity")},
+        {Page3, "Page3", QStringLiteral("TM's && HM's List")},
+        {Page4, "Page4", QStringLiteral("Attacks && Evolutions")},
+        {Page5, "Page5", QStringLiteral("Information on The Pc Faunalog")},
+        {Page6, "Page6", QStringLiteral("Pokémon Stats")},
     };
     for (const auto& page : pages) {
-        *page.page = new QWidget;
-        (*page.page)->setObjectName(QString::fromLatin1(page.name));
-        (*page.page)->setAutoFillBackground(true);
-        PageControl->addTab(*page.page, page.caption);
+        page.page->setObjectName(QString::fromLatin1(page.name));
+        page.page->setAutoFillBackground(true);
+        PageControl->addTab(page.page, page.caption);
     }
+    // The pages hidden at start-up make their own controls when first shown.
     CreatePage1();
-    CreatePage2();
-    CreatePage3();
-    CreatePage4();
     CreatePage5();
-    CreatePage6();
     FitCaptions(this);
     NameControls();
 }
@@ -169,29 +192,17 @@ void TFaunalog::CreateControls() {
 // label beside it or by the group it fills.
 void TFaunalog::NameControls() {
     const std::pair<QLabel*, QWidget*> labelled[] = {
-        {NumberLabel, Number},       {NameLabel, Name},
-        {Type1Label, Type1},         {Type2Label, Type2},
-        {HeightLabel, HeightData},   {WeightLabel, Weight},
-        {RBInfoLebal, RBInfoMemo},   {YInfoLabel, YInfoMemo},
-        {CompareLabel, CompareEdit}, {FadeDirectionLabel, FadeDirCombo},
+        {NumberLabel, Number},     {NameLabel, Name},         {Type1Label, Type1},
+        {Type2Label, Type2},       {HeightLabel, HeightData}, {WeightLabel, Weight},
+        {RBInfoLebal, RBInfoMemo}, {YInfoLabel, YInfoMemo},   {FadeDirectionLabel, FadeDirCombo},
         {BeginNum, BeginPokenum},
     };
     for (const auto& [label, control] : labelled) {
-        label->setBuddy(control);  // a drop-down list is labelled this way only
-        control->setAccessibleName(CaptionShown(label->text()));
+        NameByLabel(label, control);
     }
-    const std::pair<const QGroupBox*, QWidget*> grouped[] = {
-        {TmBox, TMGrid},          {HmBox, HmGrid},
-        {AttacksBox, AttackGrid}, {EvolutionsBoc, EvolutionList},
-        {NotesBox, Notes},        {AboutGroup, CreditsRich},
-    };
-    for (const auto& [group, control] : grouped) {
-        control->setAccessibleName(group->title());
-    }
+    CreditsRich->setAccessibleName(AboutGroup->title());
     PokemonList->setAccessibleName(QStringLiteral("Pokémon List"));
     PokemonImage->setAccessibleName(QStringLiteral("Pokémon Picture"));
-    CurrentStatsChart->setAccessibleName(QStringLiteral("Pokémon Stats"));
-    CompareChart->setAccessibleName(QStringLiteral("Compared Pokémon Stats"));
     ColorOneSet->setAccessibleName(QStringLiteral("First Colour"));
     ColorTwoSet->setAccessibleName(QStringLiteral("Second Colour"));
     ColorThreeSet->setAccessibleName(QStringLiteral("Third Colour"));
@@ -299,11 +310,11 @@ void TFaunalog::CreatePage2() {
                                   top, 60, 15);
         label->setStyleSheet(QStringLiteral("color: %1;").arg(QString::fromLatin1(version.colour)));
         *version.memo = MakeMemo(Location, version.name, 8, top + 16, 265, 41, true);
-        label->setBuddy(*version.memo);
-        (*version.memo)->setAccessibleName(label->text());
+        NameByLabel(label, *version.memo);
         top += 64;
     }
     MapButton = MakeButton(Location, "MapButton", QStringLiteral("View Map"), 192, 14, 81, 23);
+    FitCaptions(Page2);
 }
 
 void TFaunalog::CreatePage3() {
@@ -311,6 +322,13 @@ void TFaunalog::CreatePage3() {
     TMGrid = MakeGrid(TmBox, "TMGrid", 3, 8, 16, 265, 193);
     HmBox = MakeGroup(Page3, "HmBox", QStringLiteral("Hm's List"), 8, 224, 281, 113);
     HmGrid = MakeGrid(HmBox, "HmGrid", 3, 8, 16, 265, 89);
+    for (const auto& [group, grid] : {std::pair{TmBox, TMGrid}, std::pair{HmBox, HmGrid}}) {
+        grid->setAccessibleName(group->title());
+        grid->SetCell(0, 0, QStringLiteral("No."));
+        grid->SetCell(1, 0, QStringLiteral("Name"));
+        grid->SetCell(2, 0, QStringLiteral("Type"));
+    }
+    FitCaptions(Page3);
 }
 
 void TFaunalog::CreatePage4() {
@@ -319,8 +337,14 @@ void TFaunalog::CreatePage4() {
     AttackGrid->setShowGrid(true);
     AttackGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     AttackGrid->MakeRowsResizable();
-    const int designWidths[] = {41, 35, 64, 64};
+    // The level columns fit their headings; the name and type columns widen for what they show.
+    const QStringList headings = {QStringLiteral("R & B"), QStringLiteral("Yellow"),
+                                  QStringLiteral("Name"), QStringLiteral("Type")};
+    const QFontMetrics metrics(AttackGrid->font());
+    const int designWidths[] = {metrics.horizontalAdvance(headings[0]) + 15,
+                                metrics.horizontalAdvance(headings[1]) + 15, 64, 64};
     for (int col = 0; col < 4; ++col) {
+        AttackGrid->SetCell(col, 0, headings[col]);
         AttackGrid->SetColWidth(col, designWidths[col]);
     }
     AttackInfo = MakeButton(AttacksBox, "AttackInfo", QStringLiteral("Info"), 206, 124, 75, 19);
@@ -335,6 +359,10 @@ void TFaunalog::CreatePage4() {
     NotesBox = MakeGroup(Page4, "NotesBox", QStringLiteral("Notes"), 4, 252, 289, 81);
     Notes = MakeMemo(NotesBox, "Notes", 8, 16, 225, 57, false);
     SaveButton = MakeButton(NotesBox, "SaveButton", QStringLiteral("Save"), 236, 35, 49, 21);
+    AttackGrid->setAccessibleName(AttacksBox->title());
+    EvolutionList->setAccessibleName(EvolutionsBoc->title());
+    Notes->setAccessibleName(NotesBox->title());
+    FitCaptions(Page4);
 }
 
 void TFaunalog::CreatePage5() {
@@ -388,4 +416,8 @@ void TFaunalog::CreatePage6() {
     CompareChart = Place(new TRatingsChart(Page6), "CompareChart", 4, 192, 289, 153);
     CompareChart->AddTitleLine(QStringLiteral("Pokémon Stats for"));
     CompareChart->SetAutomaticMinimum(true);
+    NameByLabel(CompareLabel, CompareEdit);
+    CurrentStatsChart->setAccessibleName(QStringLiteral("Pokémon Stats"));
+    CompareChart->setAccessibleName(QStringLiteral("Compared Pokémon Stats"));
+    FitCaptions(Page6);
 }

@@ -31,6 +31,13 @@ constexpr Qt::WindowFlags CaptionButtons = Qt::Window | Qt::CustomizeWindowHint 
                                            Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                                            Qt::WindowCloseButtonHint;
 
+// Shows a window that works beside the main window, in front of it.
+void ShowBeside(QWidget* window) {
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
 }  // namespace
 
 TFaunalog::TFaunalog(QWidget* parent) : QWidget(parent) {
@@ -62,11 +69,8 @@ void TFaunalog::ConnectHandlers() {
     connect(FindByNum, &QPushButton::clicked, this, Guarded(this, [this] { FindByNumClick(); }));
     HandleEnterAsBlank(Number, [this] { RunHandler(this, [this] { FindByNumClick(); }); });
     connect(TypeFind, &QPushButton::clicked, this, Guarded(this, [this] { TypeFindClick(); }));
-    connect(EvolutionList, &TListBox::UserClicked, this,
-            Guarded(this, [this] { EvolutionListClick(); }));
     connect(SeenCheck, &QCheckBox::toggled, this, Guarded(this, [this] { SeenCheckClick(); }));
     connect(CaughtCheck, &QCheckBox::toggled, this, Guarded(this, [this] { CaughtCheckClick(); }));
-    connect(SaveButton, &QPushButton::clicked, this, Guarded(this, [this] { SaveButtonClick(); }));
     for (QRadioButton* radio : {OneColour, TwoColour, ThreeColour}) {
         connect(radio, &QRadioButton::toggled, this, [this, radio](bool checked) {
             if (checked) {
@@ -79,14 +83,6 @@ void TFaunalog::ConnectHandlers() {
         connect(panel, &TColourPanel::Clicked, this,
                 Guarded(this, [this, panel] { ColorSelector(panel); }));
     }
-    connect(CompareEdit, &QLineEdit::textChanged, this,
-            Guarded(this, [this] { CompareEditChange(); }));
-    HandleEnterAsBlank(CompareEdit, [this] {
-        CompareEdit->setCursorPosition(int(CompareEdit->text().size()));
-        RunHandler(this, [this] { CompareButtonClick(); });
-    });
-    connect(CompareButton, &QPushButton::clicked, this,
-            Guarded(this, [this] { CompareButtonClick(); }));
     connect(LabelName, &TLinkLabel::Clicked, this, Guarded(this, [this] { LabelNameClick(); }));
     connect(CryPlayer, &QSoundEffect::statusChanged, this, [this] {
         if (CryPlayer->status() == QSoundEffect::Error) {
@@ -96,11 +92,49 @@ void TFaunalog::ConnectHandlers() {
                                    "\" could not be opened."));
         }
     });
+    connect(AboutButton, &QPushButton::clicked, this,
+            Guarded(this, [this] { AboutButtonClick(); }));
+    connect(TypInfoButton, &QPushButton::clicked, this,
+            Guarded(this, [this] { TypInfoButtonClick(); }));
+    ConnectWindowButton(PrintButton, &TOtherWindows::PrintForm);
+    ConnectWindowButton(BersionCheckButton, &TOtherWindows::VersionCheckForm);
+    EnableWindowButtons();
+}
 
-    // The buttons of the other windows wait for their windows (AttachWindows).
-    for (QPushButton* button :
-         {AboutButton, PrintButton, BersionCheckButton, MapButton, AttackInfo, LegendButton}) {
-        button->setEnabled(false);
+void TFaunalog::ConnectWindowButton(QPushButton* button, QWidget* TOtherWindows::*window) {
+    connect(button, &QPushButton::clicked, this,
+            Guarded(this, [this, window] { ShowBeside(Windows.*window); }));
+}
+
+void TFaunalog::ConnectPage2() {
+    ConnectWindowButton(MapButton, &TOtherWindows::MapForm);
+    EnableWindowButtons();
+}
+
+void TFaunalog::ConnectPage4() {
+    connect(EvolutionList, &TListBox::UserClicked, this,
+            Guarded(this, [this] { EvolutionListClick(); }));
+    connect(SaveButton, &QPushButton::clicked, this, Guarded(this, [this] { SaveButtonClick(); }));
+    connect(LegendButton, &QPushButton::clicked, this,
+            Guarded(this, [this] { LegendButtonClick(); }));
+    ConnectWindowButton(AttackInfo, &TOtherWindows::AttInfoForm);
+    EnableWindowButtons();
+}
+
+void TFaunalog::ConnectPage6() {
+    connect(CompareEdit, &QLineEdit::textChanged, this,
+            Guarded(this, [this] { CompareEditChange(); }));
+    HandleEnterAsBlank(CompareEdit, [this] {
+        CompareEdit->setCursorPosition(int(CompareEdit->text().size()));
+        RunHandler(this, [this] { CompareButtonClick(); });
+    });
+    connect(CompareButton, &QPushButton::clicked, this,
+            Guarded(this, [this] { CompareButtonClick(); }));
+}
+
+void TFaunalog::MakeEveryPage() {
+    for (TPageMadeWhenShown* page : {Page2, Page3, Page4, Page6}) {
+        page->MakeControlsOnce();
     }
 }
 
@@ -119,7 +153,6 @@ void TFaunalog::FormCreate() {
         FillListAtStart();
         ApplyScreenWidth(screen()->geometry().width());
         ApplySettings();
-        SetTableHeadings();
         FormatCredits();
         PageControl->setCurrentWidget(Page1);
     });
@@ -148,22 +181,6 @@ void TFaunalog::ApplyScreenWidth(int screenWidth) {
     setWindowFlags(CaptionButtons);
 }
 
-void TFaunalog::SetTableHeadings() {
-    const QStringList attackHeadings = {QStringLiteral("R & B"), QStringLiteral("Yellow"),
-                                        QStringLiteral("Name"), QStringLiteral("Type")};
-    for (int col = 0; col < attackHeadings.size(); ++col) {
-        AttackGrid->SetCell(col, 0, attackHeadings[col]);
-    }
-    const QFontMetrics metrics(AttackGrid->font());
-    AttackGrid->SetColWidth(0, metrics.horizontalAdvance(attackHeadings[0]) + 15);
-    AttackGrid->SetColWidth(1, metrics.horizontalAdvance(attackHeadings[1]) + 15);
-    for (TStringGrid* grid : {TMGrid, HmGrid}) {
-        grid->SetCell(0, 0, QStringLiteral("No."));
-        grid->SetCell(1, 0, QStringLiteral("Name"));
-        grid->SetCell(2, 0, QStringLiteral("Type"));
-    }
-}
-
 void TFaunalog::FormatCredits() {
     FormatCreditsText(*CreditsRich->document());
     QTextCursor start = CreditsRich->textCursor();
@@ -176,37 +193,26 @@ void TFaunalog::LabelNameClick() {
     OpenMailLink(DataLocation);
 }
 
-namespace {
-
-// Shows a window that works beside the main window, in front of it.
-void ShowBeside(QWidget* window) {
-    window->show();
-    window->raise();
-    window->activateWindow();
-}
-
-}  // namespace
-
 void TFaunalog::AttachWindows(const TOtherWindows& windows) {
     Windows = windows;
-    const struct {
-        QPushButton* button;
-        QWidget* window;
-        std::function<void()> click;
-    } buttons[] = {
-        {AboutButton, windows.AboutBox, [this] { AboutButtonClick(); }},
-        {LegendButton, windows.LegendForm, [this] { LegendButtonClick(); }},
-        {TypInfoButton, windows.TypeInfoForm, [this] { TypInfoButtonClick(); }},
-        {MapButton, windows.MapForm, [this] { ShowBeside(Windows.MapForm); }},
-        {AttackInfo, windows.AttInfoForm, [this] { ShowBeside(Windows.AttInfoForm); }},
-        {PrintButton, windows.PrintForm, [this] { ShowBeside(Windows.PrintForm); }},
-        {BersionCheckButton, windows.VersionCheckForm,
-         [this] { ShowBeside(Windows.VersionCheckForm); }},
+    EnableWindowButtons();
+}
+
+// The button of a window is enabled once the window is attached; the buttons on pages not yet
+// made wait for their pages.
+void TFaunalog::EnableWindowButtons() {
+    const std::pair<QPushButton*, const QWidget*> buttons[] = {
+        {AboutButton, Windows.AboutBox},
+        {LegendButton, Windows.LegendForm},
+        {TypInfoButton, Windows.TypeInfoForm},
+        {MapButton, Windows.MapForm},
+        {AttackInfo, Windows.AttInfoForm},
+        {PrintButton, Windows.PrintForm},
+        {BersionCheckButton, Windows.VersionCheckForm},
     };
-    for (const auto& entry : buttons) {
-        entry.button->setEnabled(entry.window != nullptr);
-        if (entry.window) {
-            connect(entry.button, &QPushButton::clicked, this, Guarded(this, entry.click));
+    for (const auto& [button, window] : buttons) {
+        if (button) {
+            button->setEnabled(window != nullptr);
         }
     }
 }

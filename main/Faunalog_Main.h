@@ -11,6 +11,7 @@
 #include "data/MonsterFile.h"
 #include "data/PokemonRecord.h"
 #include "widgets/PageControl.h"
+#include "widgets/PageMadeWhenShown.h"
 
 class QCheckBox;
 class QComboBox;
@@ -48,9 +49,12 @@ class TFaunalog : public QWidget {
     // The full path of a file of the data folder, from its name such as "\Data.JLD".
     QString DataPath(const QString& backslashName) const;
 
-    // Record display.
+    // Record display. Pages 2, 3, 4 and 6 are hidden at start-up: each makes its controls
+    // when first shown, and shows the creature on display from then on. Until then their
+    // controls are null.
     void ClearDisplay();
     void ShowRecord(const TPokemonRecord& record);
+    void MakeEveryPage();
     void AddListEntry(const TPokemonRecord& record);
     void LoadPicture(const QString& path);
     void LoadCry(const QString& path);
@@ -116,11 +120,11 @@ class TFaunalog : public QWidget {
 
     TPageControl* PageControl;
     QWidget* Page1;
-    QWidget* Page2;
-    QWidget* Page3;
-    QWidget* Page4;
+    TPageMadeWhenShown* Page2;
+    TPageMadeWhenShown* Page3;
+    TPageMadeWhenShown* Page4;
     QWidget* Page5;
-    QWidget* Page6;
+    TPageMadeWhenShown* Page6;
 
     // Page 1: the creature's data.
     QGroupBox* FaunalogData;
@@ -148,30 +152,30 @@ class TFaunalog : public QWidget {
     QPlainTextEdit* YInfoMemo;
 
     // Page 2: locations.
-    QGroupBox* Location;
-    QPlainTextEdit* Red;
-    QPlainTextEdit* Blue;
-    QPlainTextEdit* Yellow;
-    QPlainTextEdit* Gold;
-    QPlainTextEdit* Silver;
-    QPushButton* MapButton;
+    QGroupBox* Location = nullptr;
+    QPlainTextEdit* Red = nullptr;
+    QPlainTextEdit* Blue = nullptr;
+    QPlainTextEdit* Yellow = nullptr;
+    QPlainTextEdit* Gold = nullptr;
+    QPlainTextEdit* Silver = nullptr;
+    QPushButton* MapButton = nullptr;
 
     // Page 3: machines.
-    QGroupBox* TmBox;
-    TStringGrid* TMGrid;
-    QGroupBox* HmBox;
-    TStringGrid* HmGrid;
+    QGroupBox* TmBox = nullptr;
+    TStringGrid* TMGrid = nullptr;
+    QGroupBox* HmBox = nullptr;
+    TStringGrid* HmGrid = nullptr;
 
     // Page 4: attacks, evolutions and notes.
-    QGroupBox* AttacksBox;
-    TStringGrid* AttackGrid;
-    QPushButton* AttackInfo;
-    QGroupBox* EvolutionsBoc;
-    TListBox* EvolutionList;
-    QPushButton* LegendButton;
-    QGroupBox* NotesBox;
-    QPlainTextEdit* Notes;
-    QPushButton* SaveButton;
+    QGroupBox* AttacksBox = nullptr;
+    TStringGrid* AttackGrid = nullptr;
+    QPushButton* AttackInfo = nullptr;
+    QGroupBox* EvolutionsBoc = nullptr;
+    TListBox* EvolutionList = nullptr;
+    QPushButton* LegendButton = nullptr;
+    QGroupBox* NotesBox = nullptr;
+    QPlainTextEdit* Notes = nullptr;
+    QPushButton* SaveButton = nullptr;
 
     // Page 5: credits and configuration.
     QGroupBox* AboutGroup;
@@ -189,11 +193,11 @@ class TFaunalog : public QWidget {
     QLineEdit* BeginPokenum;
 
     // Page 6: ratings.
-    TRatingsChart* CurrentStatsChart;
-    QLabel* CompareLabel;
-    QLineEdit* CompareEdit;
-    QPushButton* CompareButton;
-    TRatingsChart* CompareChart;
+    TRatingsChart* CurrentStatsChart = nullptr;
+    QLabel* CompareLabel = nullptr;
+    QLineEdit* CompareEdit = nullptr;
+    QPushButton* CompareButton = nullptr;
+    TRatingsChart* CompareChart = nullptr;
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -210,6 +214,12 @@ class TFaunalog : public QWidget {
     void CreatePage6();
     void NameControls();
     void ConnectHandlers();
+    void ConnectPage2();
+    void ConnectPage4();
+    void ConnectPage6();
+    // A button that shows the attached window beside the main window.
+    void ConnectWindowButton(QPushButton* button, QWidget* TOtherWindows::*window);
+    void EnableWindowButtons();
 
     void FormCreate();
     void FormClose();
@@ -231,12 +241,18 @@ class TFaunalog : public QWidget {
     TWindowSettings SettingsAfterStartup;
 
     TOtherWindows Windows;
-    std::optional<uint16_t> ShownNumber;  // the creature on display, if any
-    QColor WindowColour;                  // the window's base colour, under the fade
-    QColor ChosenColour = Qt::black;      // what the colour chooser last gave back
-    void SetTableHeadings();
+    std::optional<TPokemonRecord> ShownRecord;  // the creature on display, if any
+    QColor WindowColour;                        // the window's base colour, under the fade
+    QColor ChosenColour = Qt::black;            // what the colour chooser last gave back
     void FormatCredits();
 
+    // What each page shows of the creature on display, or of none.
+    void ShowOnEveryPage();
+    void ShowData();
+    void ShowLocations();
+    void ShowMachines();
+    void ShowAttacksAndNotes();
+    void ShowStats();
     void FillMachineGrid(TStringGrid* grid, std::span<const TMachineEntry> machines,
                          const QString& yellowHeading, std::span<const TMachineEntry> yellowSlots);
     static void AddStatBars(TRatingsChart* chart, const TPokemonRecord& record);

@@ -19,11 +19,11 @@ const QString NotesAmendedText = QStringLiteral("This Pokemon's Notes have been 
 // each record written. With no creature shown there is no number to go by.
 void TFaunalog::UpdateShownRecord(const std::function<void(TPokemonRecord&)>& change,
                                   const std::function<void()>& afterWrite) {
-    if (!ShownNumber) {
+    if (!ShownRecord) {
         ShowErrorBox(this, InvalidNumberText);
         return;
     }
-    if (!ChangeRecordsOf(MonsterFile, *ShownNumber, change, afterWrite)) {
+    if (!ChangeRecordsOf(MonsterFile, ShownRecord->Number, change, afterWrite)) {
         ShowErrorBox(this, DataFileMissingText);
     }
 }
@@ -33,9 +33,9 @@ void TFaunalog::UpdateShownRecord(const std::function<void(TPokemonRecord&)>& ch
 void TFaunalog::RefreshListAfterMark() {
     FullListButton->click();
     const QString entryStart =
-        ShownNumber ? QString::fromStdString(PadNumber(*ShownNumber) + " - ") : QString();
+        ShownRecord ? QString::fromStdString(PadNumber(ShownRecord->Number) + " - ") : QString();
     int row = -1;
-    for (int i = 0; ShownNumber && i < PokemonList->count(); ++i) {
+    for (int i = 0; ShownRecord && i < PokemonList->count(); ++i) {
         if (PokemonList->item(i)->text().startsWith(entryStart)) {
             row = i;
             break;

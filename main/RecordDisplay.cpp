@@ -44,26 +44,20 @@ void TFaunalog::AddListEntry(const TPokemonRecord& record) {
 }
 
 void TFaunalog::ClearDisplay() {
-    for (QLineEdit* edit : {Number, Name, HeightData, Weight}) {
-        edit->clear();
+    ShownRecord.reset();
+    ShowOnEveryPage();
+}
+
+void TFaunalog::ShowRecord(const TPokemonRecord& record) {
+    ShownRecord = record;
+    ShowOnEveryPage();
+}
+
+void TFaunalog::ShowOnEveryPage() {
+    ShowData();
+    for (TPageMadeWhenShown* page : {Page2, Page3, Page4, Page6}) {
+        page->Refill();
     }
-    for (QPlainTextEdit* memo : {RBInfoMemo, YInfoMemo, Red, Blue, Yellow, Gold, Silver}) {
-        memo->clear();
-    }
-    for (TStringGrid* grid : {TMGrid, HmGrid, AttackGrid}) {
-        grid->clearContents();
-        grid->SetRowCount(2);
-    }
-    EvolutionList->clear();
-    Notes->clear();
-    for (TRatingsChart* chart : {CurrentStatsChart, CompareChart}) {
-        chart->ClearBars();
-        chart->ClearTitle();
-    }
-    CompareEdit->clear();
-    SeenCheck->setChecked(false);
-    CaughtCheck->setChecked(false);
-    ShownNumber.reset();
 }
 
 void TFaunalog::AddStatBars(TRatingsChart* chart, const TPokemonRecord& record) {
@@ -74,9 +68,19 @@ void TFaunalog::AddStatBars(TRatingsChart* chart, const TPokemonRecord& record) 
     chart->AddBar(record.StatSpecial, QStringLiteral("Special"), QColor(0, 0, 255));
 }
 
-void TFaunalog::ShowRecord(const TPokemonRecord& r) {
-    ClearDisplay();
-    ShownNumber = r.Number;
+void TFaunalog::ShowData() {
+    for (QLineEdit* edit : {Number, Name, HeightData, Weight}) {
+        edit->clear();
+    }
+    for (QPlainTextEdit* memo : {RBInfoMemo, YInfoMemo}) {
+        memo->clear();
+    }
+    SeenCheck->setChecked(false);
+    CaughtCheck->setChecked(false);
+    if (!ShownRecord) {
+        return;
+    }
+    const TPokemonRecord& r = *ShownRecord;
     Number->setText(QString::fromStdString(PadNumber(r.Number)));
     Number->setCursorPosition(0);
     Name->setText(FromRecordText(r.Name));  // the name box upper-cases the first letter
@@ -84,27 +88,59 @@ void TFaunalog::ShowRecord(const TPokemonRecord& r) {
     HeightData->setText(FromRecordText(r.Height));
     RBInfoMemo->setPlainText(MemoText(r.DescriptionRB));
     YInfoMemo->setPlainText(MemoText(r.DescriptionY));
+    SeenCheck->setChecked(IsFlagSet(r.Seen));
+    CaughtCheck->setChecked(IsFlagSet(r.Caught));
+    SelectItemIgnoringCase(Type1, r.Type1);
+    SelectItemIgnoringCase(Type2, r.Type2);
+    for (QPlainTextEdit* memo : {RBInfoMemo, YInfoMemo}) {
+        memo->moveCursor(QTextCursor::Start);
+        memo->ensureCursorVisible();
+    }
+}
+
+void TFaunalog::ShowLocations() {
+    for (QPlainTextEdit* memo : {Red, Blue, Yellow, Gold, Silver}) {
+        memo->clear();
+    }
+    if (!ShownRecord) {
+        return;
+    }
+    const TPokemonRecord& r = *ShownRecord;
     Red->setPlainText(FromRecordText(LocationText(r.RarityRed, r.LocationRed)));
     Blue->setPlainText(FromRecordText(LocationText(r.RarityBlue, r.LocationBlue)));
     Yellow->setPlainText(FromRecordText(LocationText(r.RarityYellow, r.LocationYellow)));
     Gold->setPlainText(FromRecordText(LocationText(r.RarityGold, r.LocationGold)));
     Silver->setPlainText(FromRecordText(LocationText(r.RaritySilver, r.LocationSilver)));
-    SeenCheck->setChecked(IsFlagSet(r.Seen));
-    CaughtCheck->setChecked(IsFlagSet(r.Caught));
-    CurrentStatsChart->AddTitleLine(QStringLiteral("Pokémon Stats for ") + Name->text());
-    AddStatBars(CurrentStatsChart, r);
-    SelectItemIgnoringCase(Type1, r.Type1);
-    SelectItemIgnoringCase(Type2, r.Type2);
+}
 
+void TFaunalog::ShowMachines() {
+    for (TStringGrid* grid : {TMGrid, HmGrid}) {
+        grid->clearContents();
+        grid->SetRowCount(2);
+    }
+    if (ShownRecord) {
+        FillMachineGrid(TMGrid, ShownRecord->TMs, QStringLiteral("Yellow Tm's"),
+                        ShownRecord->YellowTMs);
+        FillMachineGrid(HmGrid, ShownRecord->HMs, QStringLiteral("Yellow Hm's"),
+                        ShownRecord->YellowHMs);
+    }
+}
+
+void TFaunalog::ShowAttacksAndNotes() {
+    AttackGrid->clearContents();
+    AttackGrid->SetRowCount(2);
+    EvolutionList->clear();
+    Notes->clear();
+    if (!ShownRecord) {
+        return;
+    }
+    const TPokemonRecord& r = *ShownRecord;
     for (const TEvolutionEntry& evolution : r.Evolutions) {
         if (!evolution.Level.empty()) {
             EvolutionList->addItem(
                 FromRecordText("L " + evolution.Level.str() + ", " + evolution.Name.str()));
         }
     }
-
-    FillMachineGrid(TMGrid, r.TMs, QStringLiteral("Yellow Tm's"), r.YellowTMs);
-
     for (size_t slot = 1; slot <= r.Attacks.size(); ++slot) {
         const TAttackEntry& attack = r.Attacks[slot - 1];
         if (attack.LevelRB.empty()) {
@@ -122,12 +158,19 @@ void TFaunalog::ShowRecord(const TPokemonRecord& r) {
     if (AttackGrid->RowCount() > 2) {
         AttackGrid->SetRowCount(AttackGrid->RowCount() - 1);  // drop the spare row
     }
-
     Notes->setPlainText(MemoText(r.Notes));
-    FillMachineGrid(HmGrid, r.HMs, QStringLiteral("Yellow Hm's"), r.YellowHMs);
-    for (QPlainTextEdit* memo : {RBInfoMemo, YInfoMemo}) {
-        memo->moveCursor(QTextCursor::Start);
-        memo->ensureCursorVisible();
+}
+
+// The ratings of the creature on display; a comparison made for another creature goes.
+void TFaunalog::ShowStats() {
+    for (TRatingsChart* chart : {CurrentStatsChart, CompareChart}) {
+        chart->ClearBars();
+        chart->ClearTitle();
+    }
+    CompareEdit->clear();
+    if (ShownRecord) {
+        CurrentStatsChart->AddTitleLine(QStringLiteral("Pokémon Stats for ") + Name->text());
+        AddStatBars(CurrentStatsChart, *ShownRecord);
     }
 }
 

@@ -9,7 +9,7 @@
 #include "print/SheetFromWindow.h"
 #include "widgets/PictureBox.h"
 
-void PrintShownCreature(const TFaunalog& window, QPrinter& printer, bool withMachines) {
+void PrintShownCreature(TFaunalog& window, QPrinter& printer, bool withMachines) {
     const TSheetData sheet = SheetFromWindow(window);
     const QImage& picture = window.PokemonImage->Picture();
     // The sheets' gaps and margins are fixed counts of printer pixels, laid out for this

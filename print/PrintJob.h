@@ -7,4 +7,4 @@ class TFaunalog;
 // then the machines sheet when asked for, in as many copies as the printer is set to. Throws
 // on a layout error (before the document is started) and when the printer cannot start the
 // document.
-void PrintShownCreature(const TFaunalog& window, QPrinter& printer, bool withMachines);
+void PrintShownCreature(TFaunalog& window, QPrinter& printer, bool withMachines);

@@ -68,7 +68,8 @@ TTableRows GridRows(const TStringGrid& grid) {
     return rows;
 }
 
-TSheetData SheetFromWindow(const TFaunalog& window) {
+TSheetData SheetFromWindow(TFaunalog& window) {
+    window.MakeEveryPage();  // the sheet holds every page, shown or not
     TSheetData sheet;
     sheet.Name = Utf8(window.Name->text());
     sheet.Number = Utf8(window.Number->text());

@@ -12,5 +12,6 @@ TLines DisplayLines(const QPlainTextEdit& memo);
 // The rows of a grid below its heading row.
 TTableRows GridRows(const TStringGrid& grid);
 
-// What the sheets print, read from the main window's controls.
-TSheetData SheetFromWindow(const TFaunalog& window);
+// What the sheets print, read from the main window's controls; the pages not yet shown make
+// theirs first.
+TSheetData SheetFromWindow(TFaunalog& window);

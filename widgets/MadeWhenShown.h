@@ -10,12 +10,21 @@ class TMadeWhenShown : public TWindow {
     using TWindow::TWindow;
 
     void setVisible(bool visible) override {
-        if (visible && !ControlsMade) {
-            ControlsMade = true;
-            MakeControls();
+        if (visible) {
+            MakeControlsOnce();
         }
         TWindow::setVisible(visible);
     }
+
+    // Makes the controls now, unless they are made already.
+    void MakeControlsOnce() {
+        if (!ControlsMade) {
+            ControlsMade = true;
+            MakeControls();
+        }
+    }
+
+    bool ControlsAreMade() const { return ControlsMade; }
 
   protected:
     // Makes the controls and connects their handlers.

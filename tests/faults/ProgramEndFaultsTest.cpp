@@ -82,12 +82,15 @@ class ProgramEndFaultsTest : public QObject {
         WriteCreatures(folder);
         Program program(folder);
         QTimer::singleShot(0, &program.Faunalog, [&program] {
-            for (QPushButton* button :
-                 {program.Faunalog.MapButton, program.Faunalog.AttackInfo,
-                  program.Faunalog.PrintButton, program.Faunalog.BersionCheckButton}) {
-                button->click();
-            }
-            program.Faunalog.close();
+            TFaunalog& faunalog = program.Faunalog;
+            // The buttons of the map and the attack table are on pages of their own.
+            faunalog.PageControl->setCurrentWidget(faunalog.Page2);
+            faunalog.MapButton->click();
+            faunalog.PageControl->setCurrentWidget(faunalog.Page4);
+            faunalog.AttackInfo->click();
+            faunalog.PrintButton->click();
+            faunalog.BersionCheckButton->click();
+            faunalog.close();
         });
         QVERIFY(Program::RunsToItsEnd());
         QCOMPARE(folder.ReadFile("Config.JLC").size(), size_t(24));

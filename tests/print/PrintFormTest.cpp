@@ -260,6 +260,7 @@ class PrintFormTest : public QObject {
         QFETCH(int, pages);
         Window->PokemonList->SelectFromCode(0);
         Window->PokemonListClick();
+        Window->PageControl->setCurrentWidget(Window->Page4);
         Window->Notes->setPlainText(QStringLiteral("Typed but not saved"));
         Form->TmHmCheck->setChecked(ticked);
         ModalBoxWatcher boxes;
@@ -428,6 +429,7 @@ class PrintFormTest : public QObject {
         }
         QCOMPARE(DisplayLines(*memo), shown);
 
+        Window->PageControl->setCurrentWidget(Window->Page4);
         Window->Notes->setPlainText(QStringLiteral("One\nTwo"));
         QCOMPARE(DisplayLines(*Window->Notes), (TLines{"One", "Two"}));
         Window->Notes->clear();

@@ -23,9 +23,16 @@ inline void SetDataLocation(const std::filesystem::path& folder) {
     store.sync();
 }
 
-inline std::unique_ptr<TFaunalog> StartFaunalog(const TestDataFolder& folder) {
+// Starts the main window on the folder. The tests read and click the controls of every page;
+// a user shows a page first, which makes its controls, so unless told otherwise every page
+// is made here.
+inline std::unique_ptr<TFaunalog> StartFaunalog(const TestDataFolder& folder,
+                                                bool makeEveryPage = true) {
     SetDataLocation(folder.Path());
     auto window = std::make_unique<TFaunalog>();
+    if (makeEveryPage) {
+        window->MakeEveryPage();
+    }
     window->show();
     if (!QTest::qWaitForWindowExposed(window.get())) {
         qWarning("the main window was not shown");

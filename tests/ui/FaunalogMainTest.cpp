@@ -141,6 +141,66 @@ class FaunalogMainTest : public QObject {
         QVERIFY(!window->Updating);
     }
 
+    // Pages 2, 3, 4 and 6 are hidden at start-up and make their controls when first shown:
+    // each then shows the creature on display, and every creature shown after it.
+    void pagesShownLaterShowTheCreatureOnDisplay() {
+        TestDataFolder folder;
+        TPokemonRecord bulbasaur = MakeCreature(1, "Bulbasaur");
+        bulbasaur.LocationRed = "Pallet Town";
+        bulbasaur.RarityRed = 'R';
+        bulbasaur.Evolutions[0] = {"Ivysaur", "16"};
+        bulbasaur.Notes = "Stored note";
+        bulbasaur.Attacks[0] = Attack("Tackle", "Normal", "1", "1");
+        TPokemonRecord pikachu = MakeCreature(25, "Pikachu");
+        pikachu.LocationRed = "Viridian Forest";
+        pikachu.RarityRed = 'R';
+        folder.WriteRecords({bulbasaur, pikachu});
+        auto window = StartFaunalog(folder, false);
+        for (QWidget* page : {window->Page2, window->Page3, window->Page4, window->Page6}) {
+            QVERIFY2(page->findChildren<QWidget*>().isEmpty(), qPrintable(page->objectName()));
+        }
+
+        ClickEntry(*window, "025");
+        window->PageControl->setCurrentWidget(window->Page2);
+        QPlainTextEdit* red = window->Red;
+        QCOMPARE(red->toPlainText(), QString("Rare - Viridian Forest"));
+        QVERIFY(red->isVisible());
+        QVERIFY(window->Page4->findChildren<QWidget*>().isEmpty());
+
+        ClickEntry(*window, "001");
+        QCOMPARE(window->Red->toPlainText(), QString("Rare - Pallet Town"));
+        window->PageControl->setCurrentWidget(window->Page4);
+        QCOMPARE(ListTexts(window->EvolutionList), QStringList({"L 16, Ivysaur"}));
+        QCOMPARE(window->Notes->toPlainText(), QString("Stored note"));
+        QCOMPARE(window->AttackGrid->Cell(2, 1), QString("Tackle"));
+        window->PageControl->setCurrentWidget(window->Page6);
+        QCOMPARE(window->CurrentStatsChart->TitleLines(),
+                 QStringList{QString::fromUtf8("Pokémon Stats for Bulbasaur")});
+        QVERIFY(window->Page3->findChildren<QWidget*>().isEmpty());
+
+        // A page shown again keeps its controls.
+        window->PageControl->setCurrentWidget(window->Page2);
+        QCOMPARE(window->Red, red);
+        QCOMPARE(window->Page2->findChildren<QPlainTextEdit*>().size(), 5);
+    }
+
+    // The buttons of the map, the attack table and the legend are made with their pages,
+    // after the windows were attached.
+    void windowButtonsOnPagesMadeLaterShowTheirWindows() {
+        TestDataFolder folder;
+        folder.WriteRecords({MakeCreature(1, "Bulbasaur")});
+        auto window = StartFaunalog(folder, false);
+        QWidget map;
+        window->AttachWindows({.MapForm = &map});
+        window->PageControl->setCurrentWidget(window->Page2);
+        QVERIFY(window->MapButton->isEnabled());
+        QTest::mouseClick(window->MapButton, Qt::LeftButton);
+        QVERIFY(map.isVisible());
+        window->PageControl->setCurrentWidget(window->Page4);
+        QVERIFY(!window->AttackInfo->isEnabled());
+        QVERIFY(!window->LegendButton->isEnabled());
+    }
+
     void attackGridShapes_data() {
         QTest::addColumn<std::vector<TAttackEntry>>("attacks");
         QTest::addColumn<QStringList>("rows");  // rows 1 and on, cells joined with "|"
