@@ -144,26 +144,11 @@ void TFaunalog::CreateControls() {
     PageControl->setFont(PixelFont(TimesNewRoman, 13, true));
     PageControl->setAutoFillBackground(true);
     Page1 = new QWidget;
-    Page2 = new TPageMadeWhenShown(
-        [this] {
-            CreatePage2();
-            ConnectPage2();
-        },
-        [this] { ShowLocations(); });
+    Page2 = new TPageMadeWhenShown([this] { CreatePage2(); }, [this] { ShowLocations(); });
     Page3 = new TPageMadeWhenShown([this] { CreatePage3(); }, [this] { ShowMachines(); });
-    Page4 = new TPageMadeWhenShown(
-        [this] {
-            CreatePage4();
-            ConnectPage4();
-        },
-        [this] { ShowAttacksAndNotes(); });
+    Page4 = new TPageMadeWhenShown([this] { CreatePage4(); }, [this] { ShowAttacksAndNotes(); });
     Page5 = new QWidget;
-    Page6 = new TPageMadeWhenShown(
-        [this] {
-            CreatePage6();
-            ConnectPage6();
-        },
-        [this] { ShowStats(); });
+    Page6 = new TPageMadeWhenShown([this] { CreatePage6(); }, [this] { ShowStats(); });
     const struct {
         QWidget* page;
         const char* name;
@@ -315,6 +300,7 @@ void TFaunalog::CreatePage2() {
     }
     MapButton = MakeButton(Location, "MapButton", QStringLiteral("View Map"), 192, 14, 81, 23);
     FitCaptions(Page2);
+    ConnectPage2();
 }
 
 void TFaunalog::CreatePage3() {
@@ -363,6 +349,7 @@ void TFaunalog::CreatePage4() {
     EvolutionList->setAccessibleName(EvolutionsBoc->title());
     Notes->setAccessibleName(NotesBox->title());
     FitCaptions(Page4);
+    ConnectPage4();
 }
 
 void TFaunalog::CreatePage5() {
@@ -420,4 +407,5 @@ void TFaunalog::CreatePage6() {
     CurrentStatsChart->setAccessibleName(QStringLiteral("Pokémon Stats"));
     CompareChart->setAccessibleName(QStringLiteral("Compared Pokémon Stats"));
     FitCaptions(Page6);
+    ConnectPage6();
 }
