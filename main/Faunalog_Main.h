@@ -207,10 +207,12 @@ class TFaunalog : public QWidget {
     void CreateControls();
     void CreateLeftSide();
     void CreatePage1();
+    void CreatePage5();
+    // The makers of the pages hidden at start-up: each makes its page's controls, names them
+    // for screen readers, fits their captions and connects their handlers.
     void CreatePage2();
     void CreatePage3();
     void CreatePage4();
-    void CreatePage5();
     void CreatePage6();
     void NameControls();
     void ConnectHandlers();
