@@ -1,9 +1,9 @@
 #pragma once
 
-// A window (TWindow: QWidget, QDialog) that makes its controls just before it is first shown
-// rather than when it is made. The start-up makes every window but shows only the main one:
-// what the others hold (pictures, grids, texts measured in their fonts) waits for their first
-// showing. Until then their controls are null.
+// A window or page (TWindow: QWidget, QDialog) that makes its controls just before it is
+// first shown rather than when it is made. The start-up makes every window but shows only the
+// main one, on its first page: what the others hold (pictures, grids, texts measured in their
+// fonts) waits for their first showing. Until then their controls are null.
 template <class TWindow>
 class TMadeWhenShown : public TWindow {
   public:
