@@ -6,6 +6,9 @@
 #include <QSoundEffect>
 #include <QTextStream>
 #include <QTimer>
+#include <thread>
+
+#include <fontconfig/fontconfig.h>
 
 #include "about/Faunalog_About.h"
 #include "about/Faunalog_Splash.h"
@@ -77,6 +80,13 @@ void FinishOpeningCry(const QSoundEffect& player) {
     loop.exec();
 }
 
+// The first text measured waits for the desktop's font configuration to be read, several
+// milliseconds with many fonts installed. Fontconfig lets any thread read it: this one does while
+// the splash screen shows, so that the main window finds it read.
+std::jthread ReadFontConfigurationAside() {
+    return std::jthread([] { FcInit(); });
+}
+
 }  // namespace
 
 int RunPcFaunalog(int argc, char** argv) {
@@ -103,9 +113,11 @@ int RunPcFaunalog(int argc, char** argv) {
         WriteMessagesToErrorOutput();
     }
 
+    std::jthread fontConfiguration = ReadFontConfigurationAside();
     TSplashScreen splash;
     splash.ShowAtOnce();
     TMyDataModule dataModule;
+    fontConfiguration.join();
     TFaunalog faunalog;
     const int exitCode = RunAfterMainWindow(command, splash, dataModule, faunalog);
     FinishOpeningCry(*faunalog.CryPlayer);

@@ -6,7 +6,7 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ clang-format libgtest-dev libbenchmark-dev
-  qt6-base-dev qt6-multimedia-dev qt6-svg-dev
+  qt6-base-dev qt6-multimedia-dev qt6-svg-dev libfontconfig-dev
   gstreamer1.0-plugins-good fonts-liberation
   xvfb xauth poppler-utils imagemagick time
   desktop-file-utils appstream
