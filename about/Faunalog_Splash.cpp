@@ -4,6 +4,7 @@
 #include <QFrame>
 #include <QGuiApplication>
 #include <QImage>
+#include <QImageReader>
 #include <QTimer>
 #include <QWindow>
 
@@ -23,7 +24,10 @@ TSplashScreen::TSplashScreen(QWidget* parent)
     SplashImage = new TPictureBox(ImagePanel);
     SplashImage->setObjectName(QStringLiteral("SplashImage"));
     SplashImage->setGeometry(ImagePanel->contentsRect());
-    SplashImage->SetPicture(QImage(QStringLiteral(":/splash.png")));
+    // Naming the decoder keeps the reader from loading every image plug-in to ask each one.
+    QImageReader reader(QStringLiteral(":/splash.png"), "png");
+    reader.setAutoDetectImageFormat(false);
+    SplashImage->SetPicture(reader.read());
 }
 
 void TSplashScreen::ShowAtOnce() {

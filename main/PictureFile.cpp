@@ -24,7 +24,9 @@ TPictureFile ReadPictureFile(const QString& path, const QByteArray& format) {
     QBuffer buffer(&data);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, format);
+    // Only the decoder the name chooses is loaded, not every image plug-in to ask each one.
     reader.setDecideFormatFromContent(false);
+    reader.setAutoDetectImageFormat(false);
     const QSize size = reader.size();
     if (size.isValid() && int64_t{size.width()} * size.height() > MostPicturePixels) {
         return refused(QStringLiteral("has more pixels than %1 × %1").arg(LargestPictureSide));
