@@ -210,7 +210,8 @@ void TFaunalog::LoadPicture(const QString& path) {
         }
         return;
     }
-    PokemonImage->SetPicture(file.Picture.convertToFormat(QImage::Format_RGB888));
+    // Shown in 24-bit colour, a greyscale picture too, in the format the screen draws directly.
+    PokemonImage->SetPicture(file.Picture.convertToFormat(QImage::Format_RGB32));
 }
 
 void TFaunalog::LoadCry(const QString& path) {

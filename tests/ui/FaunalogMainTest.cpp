@@ -36,8 +36,9 @@ TMachineEntry Machine(const char* number, const char* name, const char* type) {
     return {number, name, type};
 }
 
-void WriteJpeg(const TestDataFolder& folder, const std::string& name, int width, int height) {
-    QImage picture(width, height, QImage::Format_RGB32);
+void WriteJpeg(const TestDataFolder& folder, const std::string& name, int width, int height,
+               QImage::Format format = QImage::Format_RGB32) {
+    QImage picture(width, height, format);
     picture.fill(QColor(200, 40, 40));
     const std::string path = (folder.Path() / name).string();
     QDir().mkpath(QString::fromStdString((folder.Path() / name).parent_path().string()));
@@ -417,6 +418,19 @@ class FaunalogMainTest : public QObject {
             QCOMPARE(QColor(shown.pixel(0, 0)).red(), QColor(shown.pixel(137, 126)).red());
             QVERIFY(QColor(shown.pixel(137, 126)).red() > 150);
         }
+    }
+
+    // A greyscale JPEG is shown in 24-bit colour all the same.
+    void aGreyscaleJpegIsShownInColour() {
+        TestDataFolder folder;
+        folder.WriteRecords({MakeCreature(150, "Mewtwo")});
+        WriteJpeg(folder, "Images/150.JPG", 60, 50, QImage::Format_Grayscale8);
+        auto window = StartFaunalog(folder);
+        ClickEntry(*window, "150");
+        const QImage shown = window->PokemonImage->Picture();
+        QCOMPARE(shown.size(), QSize(60, 50));
+        QCOMPARE(shown.pixelFormat().colorModel(), QPixelFormat::RGB);
+        QVERIFY(shown.depth() >= 24);
     }
 
     void aCryThatCannotBeOpenedIsReported_data() {
