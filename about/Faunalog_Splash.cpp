@@ -25,7 +25,7 @@ TSplashScreen::TSplashScreen(QWidget* parent)
     SplashImage->setObjectName(QStringLiteral("SplashImage"));
     SplashImage->setGeometry(ImagePanel->contentsRect());
     // Naming the decoder keeps the reader from loading every image plug-in to ask each one.
-    QImageReader reader(QStringLiteral(":/splash.png"), "png");
+    QImageReader reader(QStringLiteral(":/splash.bmp"), "bmp");
     reader.setAutoDetectImageFormat(false);
     SplashImage->SetPicture(reader.read());
 }

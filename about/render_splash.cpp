@@ -1,6 +1,6 @@
 // Draws the splash picture once, when the program is built, so that the start-up only has
-// to show it:
-//   render_splash FILE.png
+// to show it, from an uncompressed bitmap that takes no decoding:
+//   render_splash FILE.bmp
 // The picture, 293 × 189: the product's name and version over the program's icon.
 
 #include <QGuiApplication>
@@ -52,13 +52,13 @@ QImage SplashPicture() {
 
 int main(int argc, char** argv) {
     if (argc != 2) {
-        std::fputs("usage: render_splash FILE.png\n", stderr);
+        std::fputs("usage: render_splash FILE.bmp\n", stderr);
         return 2;
     }
     // Text needs a platform's fonts; the build has no screen.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
-    if (!SplashPicture().save(QString::fromLocal8Bit(argv[1]), "PNG")) {
+    if (!SplashPicture().save(QString::fromLocal8Bit(argv[1]), "BMP")) {
         std::fprintf(stderr, "render_splash: cannot write %s\n", argv[1]);
         return 1;
     }
