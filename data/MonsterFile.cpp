@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <stdexcept>
 #include <system_error>
+#include <thread>
 #include <utility>
 
 namespace {
@@ -60,7 +61,7 @@ int TFileCalls::Close(int descriptor) {
 }
 
 int TFileCalls::Lock(int descriptor, struct flock& range) {
-    return ::fcntl(descriptor, F_OFD_SETLKW, &range);
+    return ::fcntl(descriptor, F_OFD_SETLK, &range);
 }
 
 TFileCalls& TFileCalls::System() {
@@ -203,9 +204,25 @@ void TMonsterFile::LockLastRecord(short type) {
     range.l_whence = SEEK_SET;
     range.l_start = static_cast<off_t>((Position - 1) * TPokemonRecord::Size);
     range.l_len = static_cast<off_t>(TPokemonRecord::Size);
-    while (Calls->Lock(Descriptor, range) != 0) {
-        if (errno != EINTR) {
+    for (int attempt = 1;; ++attempt) {
+        if (Calls->Lock(Descriptor, range) == 0) {
+            return;
+        }
+        if (errno == EINTR) {
+            continue;
+        }
+        if (errno != EAGAIN && errno != EACCES) {
             ThrowIoError("Cannot lock a record of the data file", FilePath);
+        }
+        if (attempt == LockAttempts) {
+            throw TRecordBusy(
+                "Another copy of the program is changing a record of the data file \"" + FilePath +
+                "\"");
+        }
+        if (LockWait) {
+            LockWait(LockRetryInterval);
+        } else {
+            std::this_thread::sleep_for(LockRetryInterval);
         }
     }
 }

@@ -4,8 +4,10 @@
 #include <sys/stat.h>
 #include <sys/types.h>
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -21,12 +23,24 @@ class TFileCalls {
     virtual ssize_t ReadAt(int descriptor, void* buffer, size_t size, off_t offset);
     virtual ssize_t WriteAt(int descriptor, const void* buffer, size_t size, off_t offset);
     virtual int Close(int descriptor);
-    // Sets or clears a lock of the open file description (fcntl F_OFD_SETLKW): it waits
-    // while another open of the file, in this program or another, holds a lock in the way.
+    // Sets or clears a lock of the open file description (fcntl F_OFD_SETLK) without waiting:
+    // it fails with EAGAIN or EACCES while another open of the file, in this program or
+    // another, holds a lock in the way.
     virtual int Lock(int descriptor, struct flock& range);
 
     static TFileCalls& System();
 };
+
+// A record that stayed locked by another open of the data file, such as another copy of the
+// program that was stopped while changing it: the change was not made.
+class TRecordBusy : public std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// How long a change waits for a record that another open of the file has locked: it tries
+// again after each wait, LockAttempts times in all.
+inline constexpr int LockAttempts = 40;
+inline constexpr std::chrono::milliseconds LockRetryInterval{50};
 
 // The one access object of the creature data file "Data.JLD": a flat sequence of 4448-byte
 // records with no header. The file is never kept open between operations: every user opens
@@ -45,6 +59,12 @@ class TMonsterFile {
     // The calls that reach the file from now on; they must outlive this object.
     void UseFileCalls(TFileCalls& calls) { Calls = &calls; }
     const std::string& Path() const { return FilePath; }
+    // What a change does between its tries to lock a record that is locked elsewhere; it must
+    // not use this file. The program keeps its window drawn meanwhile; by default the thread
+    // sleeps.
+    void UseLockWait(std::function<void(std::chrono::milliseconds)> wait) {
+        LockWait = std::move(wait);
+    }
 
     // Opens the existing file for reading and writing, before its first record. Fails,
     // without creating anything, when the file is missing or cannot be opened, or is not a
@@ -69,7 +89,9 @@ class TMonsterFile {
     // Changes the record that ReadNextRecord returned last as it stands in the file now:
     // its bytes are locked against every other open of the file, read again, changed by
     // change and written back before the lock is released. So a change that another
-    // instance of the program wrote since this scan read the record is kept.
+    // instance of the program wrote since this scan read the record is kept. When another
+    // open holds a lock on the record through every try, throws TRecordBusy, having changed
+    // nothing.
     void ChangeLastRecord(const std::function<void(TPokemonRecord&)>& change);
 
     void CloseMonsterFile();
@@ -90,6 +112,7 @@ class TMonsterFile {
     void LockLastRecord(short type);
 
     TFileCalls* Calls = &TFileCalls::System();
+    std::function<void(std::chrono::milliseconds)> LockWait;
     std::string FilePath;
     int Descriptor = -1;
     bool ReadOnly = false;     // opened through a symbolic link

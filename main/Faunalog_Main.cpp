@@ -145,6 +145,7 @@ void TFaunalog::FormCreate() {
         DataLocation = ReadDataLocation(this);
         ReadSettings();
         MonsterFile.Bind(DataPath(QStringLiteral("\\Data.JLD")).toStdString());
+        MonsterFile.UseLockWait(WaitForLockedRecord);
         PokemonList->setItemDelegate(
             new TMarkedEntryDelegate(DataPath(QStringLiteral("\\Eye.bmp")),
                                      DataPath(QStringLiteral("\\Ball.bmp")), PokemonList));

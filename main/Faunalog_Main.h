@@ -32,6 +32,9 @@ class TPictureBox;
 class TRatingsChart;
 class TStringGrid;
 
+// What a change of a record does while another copy of the program holds its lock.
+void WaitForLockedRecord(std::chrono::milliseconds interval);
+
 // The main window: the creature list and picture on the left, six pages of data on the
 // right. It owns the program-wide state of the main window: the data folder, the data file
 // object and the Updating flag.
@@ -230,7 +233,7 @@ class TFaunalog : public QWidget {
     void ApplySettings();
     void ApplyDefaultSettings();
     void ApplyWindowSettings(const TWindowSettings& settings);
-    void UpdateShownRecord(const std::function<void(TPokemonRecord&)>& change,
+    bool UpdateShownRecord(const std::function<void(TPokemonRecord&)>& change,
                            const std::function<void()>& afterWrite = {});
     void RefreshListAfterMark();
     void LoadShownPicture();

@@ -2,30 +2,60 @@
 // written into its record of the data file at once.
 
 #include <QCheckBox>
+#include <QEventLoop>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTimer>
 
 #include "main/Faunalog_Main.h"
 #include "main/MessageBoxes.h"
 #include "main/RecordChanges.h"
 #include "main/RecordText.h"
+#include "main/RecordTextQt.h"
+#include "main/UpdatingScope.h"
 #include "widgets/ListBox.h"
 
 namespace {
 const QString NotesAmendedText = QStringLiteral("This Pokemon's Notes have been Amended !");
+
+// Sets a check box from code without running its handler.
+void SetQuietly(QCheckBox* box, bool checked, bool& updating) {
+    const TUpdatingScope scope(updating);
+    box->setChecked(checked);
+}
+
 }  // namespace
 
+// While another copy of the program holds the lock of a record, the window keeps being drawn
+// and its timers run; what the user types waits until the change is over.
+void WaitForLockedRecord(std::chrono::milliseconds interval) {
+    QEventLoop loop;
+    QTimer::singleShot(interval, &loop, &QEventLoop::quit);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
 // Changes every record of the shown creature's number with change and runs afterWrite for
-// each record written. With no creature shown there is no number to go by.
-void TFaunalog::UpdateShownRecord(const std::function<void(TPokemonRecord&)>& change,
+// each record written. With no creature shown there is no number to go by. Gives whether the
+// change was written.
+bool TFaunalog::UpdateShownRecord(const std::function<void(TPokemonRecord&)>& change,
                                   const std::function<void()>& afterWrite) {
     if (!ShownRecord) {
         ShowErrorBox(this, InvalidNumberText);
-        return;
+        return false;
     }
-    if (!ChangeRecordsOf(MonsterFile, ShownRecord->Number, change, afterWrite)) {
-        ShowErrorBox(this, DataFileMissingText);
+    try {
+        if (!ChangeRecordsOf(MonsterFile, ShownRecord->Number, change, afterWrite)) {
+            ShowErrorBox(this, DataFileMissingText);
+            return false;
+        }
+    } catch (const TRecordBusy&) {
+        ShowMessage(this, TMessageKind::Warning,
+                    QStringLiteral("Another copy of the program is changing the data file, so "
+                                   "the record of %1 was left as it was. Please try again later.")
+                        .arg(FromRecordText(ShownRecord->Name)));
+        return false;
     }
+    return true;
 }
 
 // The list is rebuilt with every creature, and the shown creature's entry is selected
@@ -44,6 +74,7 @@ void TFaunalog::RefreshListAfterMark() {
     PokemonList->SelectFromCode(row);
 }
 
+// A mark that cannot be written is set back as it was.
 void TFaunalog::SeenCheckClick() {
     if (Updating) {
         return;
@@ -53,9 +84,17 @@ void TFaunalog::SeenCheckClick() {
         CaughtCheck->setEnabled(true);
     } else {
         CaughtCheck->setChecked(false);  // writes caught 0 first when it was ticked
+        if (CaughtCheck->isChecked()) {
+            SetQuietly(SeenCheck, true, Updating);
+            return;
+        }
         CaughtCheck->setEnabled(false);
     }
-    UpdateShownRecord(SeenChange(seen));
+    if (!UpdateShownRecord(SeenChange(seen))) {
+        SetQuietly(SeenCheck, !seen, Updating);
+        CaughtCheck->setEnabled(!seen);
+        return;
+    }
     RefreshListAfterMark();
 }
 
@@ -66,8 +105,15 @@ void TFaunalog::CaughtCheckClick() {
     const bool caught = CaughtCheck->isChecked();
     if (caught && !SeenCheck->isChecked()) {
         SeenCheck->setChecked(true);  // marks the creature seen as well
+        if (!SeenCheck->isChecked()) {
+            SetQuietly(CaughtCheck, false, Updating);
+            return;
+        }
     }
-    UpdateShownRecord(CaughtChange(caught));
+    if (!UpdateShownRecord(CaughtChange(caught))) {
+        SetQuietly(CaughtCheck, !caught, Updating);
+        return;
+    }
     RefreshListAfterMark();
 }
 

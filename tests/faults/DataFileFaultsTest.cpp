@@ -13,6 +13,7 @@
 #include <functional>
 #include <system_error>
 
+#include "HeldRecordLock.h"
 #include "TestDataFolder.h"
 #include "data/MonsterFile.h"
 #include "tests/faults/FailingFileCalls.h"
@@ -235,4 +236,43 @@ TEST(DataFileFaults, TwoProcessesChangingOneRecordNeverLoseAChange) {
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     }
     EXPECT_EQ(Counter(folder.ReadRecords()[1]), 2 * Steps);
+}
+
+// A lock that is never released ends the change after a bounded number of waits, with the
+// record as it was; a lock released while the change waits lets it through.
+TEST(DataFileFaults, AChangeWaitsABoundedTimeForARecordLockedElsewhere) {
+    const struct {
+        const char* name;
+        int releaseAfterWaits;  // 0: never
+        bool changed;
+    } cases[] = {
+        {"held for ever", 0, false},
+        {"released after three waits", 3, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestDataFolder folder;
+        folder.WriteRecords(ThreeCreatures());
+        const std::string before = folder.ReadFile("Data.JLD");
+        HeldRecordLock other(folder.DataFile(), 1);
+        ASSERT_TRUE(other.IsHeld());
+        TMonsterFile file(folder.DataFile());
+        int waits = 0;
+        file.UseLockWait([&](std::chrono::milliseconds interval) {
+            EXPECT_EQ(interval, LockRetryInterval);
+            if (++waits == c.releaseAfterWaits) {
+                other.Release();
+            }
+        });
+        bool busy = false;
+        try {
+            ChangeCreature25(file, [](TPokemonRecord& record) { record.Seen = 1; });
+        } catch (const TRecordBusy&) {
+            busy = true;
+        }
+        EXPECT_EQ(busy, !c.changed);
+        EXPECT_EQ(waits, c.changed ? c.releaseAfterWaits : LockAttempts - 1);
+        EXPECT_EQ(folder.ReadFile("Data.JLD") != before, c.changed);
+        EXPECT_FALSE(file.IsOpen());
+    }
 }

@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "FaunalogTestKit.h"
+#include "HeldRecordLock.h"
 #include "ModalBoxWatcher.h"
 #include "TestDataFolder.h"
 #include "widgets/ColourPanel.h"
@@ -61,6 +62,44 @@ class MarksAndSettingsTest : public QObject {
         QVERIFY(window->SeenCheck->isChecked());
         // The entry of the changed creature is selected, whatever its place in the list.
         QCOMPARE(window->PokemonList->SelectedText(), QString("150 - Mewtwo   C"));
+    }
+
+    // Another copy of the program, stopped while it changes a record, holds its lock: the
+    // window gives up after a while, says so, and shows the marks as they are in the file.
+    void aMarkOfARecordLockedElsewhereIsSetBackAndNothingIsWritten() {
+        const struct {
+            const char* entry;
+            uint64_t index;
+            const char* box;
+            bool seenAfter;
+            bool caughtAfter;
+        } cases[] = {
+            {"001", 0, "SeenCheck", false, false},    // ticking seen
+            {"150", 2, "CaughtCheck", false, false},  // ticking caught, which ticks seen first
+            {"025", 1, "SeenCheck", true, true},      // unticking seen, which unticks caught
+            {"025", 1, "CaughtCheck", true, true},    // unticking caught
+        };
+        for (const auto& c : cases) {
+            TestDataFolder folder;
+            WriteCreatures(folder);
+            auto window = StartFaunalog(folder);
+            ClickEntry(*window, c.entry);
+            auto* seen = window->findChild<QCheckBox*>("SeenCheck");
+            auto* caught = window->findChild<QCheckBox*>("CaughtCheck");
+            caught->setEnabled(true);
+            const std::string before = folder.ReadFile("Data.JLD");
+            HeldRecordLock other(folder.DataFile(), c.index);
+            QVERIFY(other.IsHeld());
+            ModalBoxWatcher boxes;
+            QTest::mouseClick(window->findChild<QCheckBox*>(c.box), Qt::LeftButton);
+            QCOMPARE(boxes.Captions, QStringList("Warning"));
+            QVERIFY2(boxes.Texts.value(0).startsWith("Another copy of the program is changing"),
+                     qPrintable(boxes.Texts.value(0)));
+            QVERIFY(folder.ReadFile("Data.JLD") == before);
+            QCOMPARE(seen->isChecked(), c.seenAfter);
+            QCOMPARE(caught->isChecked(), c.caughtAfter);
+            QCOMPARE(caught->isEnabled(), c.seenAfter);
+        }
     }
 
     void marksGoToTheShownCreatureNotToATypedNumber() {
