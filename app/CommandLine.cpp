@@ -2,6 +2,7 @@
 
 #include <QCommandLineParser>
 
+#include "app/ArgumentText.h"
 #include "app/ProductInfo.h"
 
 namespace {
@@ -24,7 +25,7 @@ TCommandLine Refused(const QString& reason) {
 
 }  // namespace
 
-TCommandLine ReadCommandLine(const QStringList& arguments) {
+TCommandLine ReadCommandLine(const QStringList& arguments, bool applicationOptionsTaken) {
     QCommandLineParser parser;
     parser.setApplicationDescription(
         ProductName + QStringLiteral(": the creatures of the Pokémon games Red, Blue, Yellow, "
@@ -49,15 +50,22 @@ TCommandLine ReadCommandLine(const QStringList& arguments) {
                                  QStringLiteral("The PDF file that --print-pdf writes."),
                                  QStringLiteral("[FILE]"));
 
-    if (!parser.parse(arguments)) {
-        return Refused(parser.errorText());
-    }
+    const bool parsed = parser.parse(arguments);
     if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
-        return TextOnly(TAction::ShowHelp, parser.helpText());
+        QString usage = parser.helpText();
+        // Without an application object, the usage names the program by a placeholder.
+        usage.replace(QStringLiteral("<executable_name>"), arguments.value(0));
+        return TextOnly(TAction::ShowHelp, usage);
     }
     if (parser.isSet(version)) {
         return TextOnly(TAction::ShowVersion,
                         ProductName + QLatin1Char(' ') + ProductVersion + QLatin1Char('\n'));
+    }
+    if (!applicationOptionsTaken && !parser.unknownOptionNames().isEmpty()) {
+        return TextOnly(TAction::Undecided, {});
+    }
+    if (!parsed) {
+        return Refused(parser.errorText());
     }
     const QStringList files = parser.positionalArguments();
     if (parser.isSet(printPdf)) {
@@ -77,11 +85,11 @@ TCommandLine ReadCommandLine(const QStringList& arguments) {
     if (parser.isSet(printPdf)) {
         commandLine.Action = TAction::PrintPdf;
         commandLine.Number = parser.value(printPdf);
-        commandLine.File = files.first();
+        commandLine.File = ArgumentBytes(files.first());
         commandLine.WithMachines = parser.isSet(machines);
     } else if (parser.isSet(screenshot)) {
         commandLine.Action = TAction::Screenshot;
-        commandLine.File = parser.value(screenshot);
+        commandLine.File = ArgumentBytes(parser.value(screenshot));
     }
     return commandLine;
 }

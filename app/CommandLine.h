@@ -2,14 +2,26 @@
 
 #include <QString>
 #include <QStringList>
+#include <string>
 
 // What the program's command line asks it to do.
 struct TCommandLine {
-    enum class TAction { ShowWindow, PrintPdf, Screenshot, ShowHelp, ShowVersion, Refuse };
+    // Undecided: options that the GUI application may take as its own are left, so the
+    // command line is read again once the application has taken them.
+    enum class TAction {
+        ShowWindow,
+        PrintPdf,
+        Screenshot,
+        ShowHelp,
+        ShowVersion,
+        Refuse,
+        Undecided
+    };
 
     TAction Action = TAction::ShowWindow;
-    QString Number;             // --print-pdf: the creature's number as given
-    QString File;               // --print-pdf: the PDF file; --screenshot: the PNG file
+    QString Number;  // --print-pdf: the creature's number as given
+    // --print-pdf: the PDF file; --screenshot: the PNG file. The name's bytes as given.
+    std::string File;
     bool WithMachines = false;  // --print-pdf with --machines
     // The usage (ShowHelp), the program's name and version (ShowVersion), or the reason for
     // refusing the command line followed by a hint at the usage (Refuse); each line ends with
@@ -17,6 +29,8 @@ struct TCommandLine {
     QString Text;
 };
 
-// Reads the program's arguments: its own name first, then the options left after the
-// application object took its own.
-TCommandLine ReadCommandLine(const QStringList& arguments);
+// Reads the program's arguments (ArgumentTexts): its own name first, then the options. Before
+// the application object took its own options from them, an option this program does not
+// know may be one of the application's: the command line is then Undecided, unless it asks
+// for the usage or the version.
+TCommandLine ReadCommandLine(const QStringList& arguments, bool applicationOptionsTaken = true);

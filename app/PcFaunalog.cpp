@@ -6,12 +6,14 @@
 #include <QSoundEffect>
 #include <QTextStream>
 #include <QTimer>
+#include <optional>
 #include <thread>
 
 #include <fontconfig/fontconfig.h>
 
 #include "about/Faunalog_About.h"
 #include "about/Faunalog_Splash.h"
+#include "app/ArgumentText.h"
 #include "app/CommandLine.h"
 #include "app/Faunalog_Module.h"
 #include "app/ProductInfo.h"
@@ -87,6 +89,40 @@ std::jthread ReadFontConfigurationAside() {
     return std::jthread([] { FcInit(); });
 }
 
+// Answers a command line that asks only for a text; gives the exit code then.
+std::optional<int> AnswerWithText(const TCommandLine& command) {
+    switch (command.Action) {
+        case TAction::ShowHelp:
+        case TAction::ShowVersion:
+            QTextStream(stdout) << command.Text;
+            return 0;
+        case TAction::Refuse:
+            QTextStream(stderr) << command.Text;
+            return 2;
+        default:
+            return std::nullopt;
+    }
+}
+
+// Whether the desktop's display is named, by the environment or by an option of the GUI
+// application. Without one, on a console or over ssh, the application could not start.
+bool DisplayNamed(int argc, char** argv) {
+    for (const char* variable : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) {
+        if (!qEnvironmentVariableIsEmpty(variable)) {
+            return true;
+        }
+    }
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray argument(argv[i]);
+        for (const char* option : {"-platform", "--platform", "-display", "--display"}) {
+            if (argument == option || argument.startsWith(QByteArray(option) + '=')) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 int RunPcFaunalog(int argc, char** argv) {
@@ -94,20 +130,32 @@ int RunPcFaunalog(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND")) {
         qputenv("QT_MEDIA_BACKEND", "gstreamer");
     }
+    // The usage, the version and a refusal need no display.
+    TCommandLine command = ReadCommandLine(ArgumentTexts(argc, argv), false);
+    if (const std::optional<int> exitCode = AnswerWithText(command)) {
+        return *exitCode;
+    }
+    // Without a display, the commands that need no window run offscreen.
+    const bool displayNamed = DisplayNamed(argc, argv);
+    if (!displayNamed) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
     QApplication application(argc, argv);
     QApplication::setApplicationName(ApplicationTitle);
     QApplication::setApplicationVersion(ProductVersion);
     QGuiApplication::setDesktopFileName(QStringLiteral(PCFAUNALOG_APP_ID));
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
 
-    const TCommandLine command = ReadCommandLine(QApplication::arguments());
-    if (command.Action == TAction::ShowHelp || command.Action == TAction::ShowVersion) {
-        QTextStream(stdout) << command.Text;
-        return 0;
+    if (command.Action == TAction::Undecided) {
+        command = ReadCommandLine(ArgumentTexts(argc, argv));
+        if (const std::optional<int> exitCode = AnswerWithText(command)) {
+            return *exitCode;
+        }
     }
-    if (command.Action == TAction::Refuse) {
-        QTextStream(stderr) << command.Text;
-        return 2;
+    if (!displayNamed && command.Action == TAction::ShowWindow) {
+        QTextStream(stderr) << "pcfaunalog: cannot show the window: no display is set "
+                               "(DISPLAY or WAYLAND_DISPLAY). --print-pdf runs without one.\n";
+        return 1;
     }
     if (command.Action != TAction::ShowWindow) {
         WriteMessagesToErrorOutput();

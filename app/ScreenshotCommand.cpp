@@ -1,5 +1,6 @@
 #include "app/ScreenshotCommand.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QImageWriter>
@@ -7,6 +8,8 @@
 #include <QTextStream>
 #include <QTimer>
 #include <QWidget>
+
+#include "data/FileReplacement.h"
 
 namespace {
 
@@ -20,7 +23,7 @@ void Finish(const QString& reason, int code) {
 // Writes the picture once the window's first paint is over, then ends the message loop.
 class TScreenshotTaker : public QObject {
   public:
-    TScreenshotTaker(QWidget& window, const QString& file)
+    TScreenshotTaker(QWidget& window, const std::string& file)
         : QObject(&window), Window(window), File(file) {
         Window.installEventFilter(this);
     }
@@ -36,21 +39,28 @@ class TScreenshotTaker : public QObject {
 
   private:
     void WritePicture() {
-        QImageWriter writer(File, "png");
+        QBuffer picture;
+        picture.open(QIODevice::WriteOnly);
+        QImageWriter writer(&picture, "png");
         writer.setQuality(80);  // the fastest compression: the picture is written quickly
-        if (writer.write(Window.grab().toImage())) {
+        const std::string failure = writer.write(Window.grab().toImage())
+                                        ? ReplaceFileWhole(File, picture.data().toStdString())
+                                        : writer.errorString().toStdString();
+        if (failure.empty()) {
             Finish({}, 0);
         } else {
-            Finish(QStringLiteral("could not write \"%1\": %2").arg(File, writer.errorString()), 1);
+            Finish(QStringLiteral("could not write \"%1\": %2")
+                       .arg(QString::fromStdString(File), QString::fromStdString(failure)),
+                   1);
         }
     }
 
     QWidget& Window;
-    QString File;
+    std::string File;
 };
 
 }  // namespace
 
-void ScreenshotWhenPainted(QWidget& window, const QString& file) {
+void ScreenshotWhenPainted(QWidget& window, const std::string& file) {
     new TScreenshotTaker(window, file);
 }

@@ -3,7 +3,9 @@
 #include <filesystem>
 #include <memory>
 
+#include "SmallDisk.h"
 #include "TestDataFolder.h"
+#include "app/ArgumentText.h"
 #include "data/ConfigRecord.h"
 #include "tests/app/ProgramRun.h"
 
@@ -49,7 +51,10 @@ Q_DECLARE_METATYPE(TStartUp)
 class CommandLineTest : public QObject {
     Q_OBJECT
   private slots:
-    void initTestCase() { Data.WriteRecords({MakeCreature(1, "Bulbasaur")}); }
+    void initTestCase() {
+        Data.WriteRecords({MakeCreature(1, "Bulbasaur")});
+        TakeMountsOfOurOwn();
+    }
 
     // These end at once: no start-up, no window.
     void answersWithoutStarting_data() {
@@ -165,6 +170,141 @@ class CommandLineTest : public QObject {
         QVERIFY2(program.Errors.contains(box), qPrintable(program.Errors));
         QCOMPARE(program.ExitCode, exitCode);
         QCOMPARE(QFile::exists(file), exitCode == 0);
+    }
+
+    // On a console or over ssh no display is named: the texts need none, a printout runs
+    // offscreen, and the window cannot be shown, which is said.
+    void runsWithoutADisplay_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("output");
+        QTest::addColumn<QString>("errors");
+        QTest::newRow("version") << QStringList{"--version"} << 0 << "The PC Faunalog 3.0\n"
+                                 << "";
+        QTest::newRow("help") << QStringList{"--help"} << 0 << "Usage: "
+                              << "";
+        QTest::newRow("usage error") << QStringList{"--bogus"} << 2 << ""
+                                     << "pcfaunalog: Unknown option 'bogus'.\n" + Hint;
+        QTest::newRow("window") << QStringList{} << 1 << ""
+                                << "pcfaunalog: cannot show the window: no display";
+        QTest::newRow("printout") << QStringList{"--print-pdf", "1", "PDF"} << 0 << ""
+                                  << "";
+    }
+    void runsWithoutADisplay() {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exitCode);
+        QFETCH(QString, output);
+        QFETCH(QString, errors);
+        const QString pdf = QString::fromStdString((Output.Path() / "no-display.pdf").string());
+        QFile::remove(pdf);
+        arguments.replaceInStrings(QStringLiteral("PDF"), pdf);
+        ProgramRun program(Data.Path());
+        program.WithoutDisplay = true;
+        QVERIFY2(program.Run(arguments), "the program did not end");
+        QCOMPARE(program.ExitCode, exitCode);
+        QVERIFY2(program.Output.startsWith(output), qPrintable(program.Output));
+        QVERIFY2(program.Errors.startsWith(errors), qPrintable(program.Errors));
+        QCOMPARE(QFile::exists(pdf), arguments.contains(pdf));
+    }
+
+    // Every argument's bytes come back from its text; UTF-8 characters are read as such.
+    void argumentTextKeepsEveryByte_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("readable");  // the text, escaped bytes left out
+        QTest::newRow("empty") << QByteArray() << "";
+        QTest::newRow("ASCII") << QByteArray("sheet.pdf") << "sheet.pdf";
+        QTest::newRow("UTF-8") << QByteArray("Pok\xc3\xa9mon \xf0\x9f\x98\x80")
+                               << QString::fromUtf8("Pok\xc3\xa9mon \xf0\x9f\x98\x80");
+        QTest::newRow("Latin-1 bytes") << QByteArray("\xff\xfe.pdf") << ".pdf";
+        QTest::newRow("cut character") << QByteArray("a\xc3") << "a";
+        QTest::newRow("overlong") << QByteArray("\xc0\xaf") << "";
+        QTest::newRow("surrogate") << QByteArray("\xed\xa0\x80") << "";
+        QTest::newRow("past U+10FFFF") << QByteArray("\xf4\x90\x80\x80") << "";
+    }
+    void argumentTextKeepsEveryByte() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, readable);
+        const QString text = ArgumentText(bytes.toStdString());
+        QCOMPARE(QByteArray::fromStdString(ArgumentBytes(text)), bytes);
+        QString withoutEscapes = text;
+        withoutEscapes.removeIf(
+            [](QChar c) { return c.unicode() >= 0xDC80 && c.unicode() <= 0xDCFF; });
+        QCOMPARE(withoutEscapes, readable);
+    }
+
+    // A file name is the bytes given, also when they are no UTF-8 text.
+    void fileNamesAreTheBytesGiven_data() {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("printout") << "--print-pdf";
+        QTest::newRow("screenshot") << "--screenshot";
+    }
+    void fileNamesAreTheBytesGiven() {
+        QFETCH(QString, command);
+        const TestDataFolder folder;
+        const std::string name = "\xff\xfe \xc3\xa9.out";
+        std::vector<std::string> arguments{command.toStdString(), (folder.Path() / name).string()};
+        if (command == "--print-pdf") {
+            arguments.insert(arguments.begin() + 1, "1");
+        }
+        ProgramRun program(Data.Path());
+        QVERIFY2(program.Run(arguments), "the program did not end");
+        QCOMPARE(program.ExitCode, 0);
+        std::vector<std::string> written;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
+            written.push_back(entry.path().filename().string());
+        }
+        QCOMPARE(written, std::vector<std::string>{name});
+    }
+
+    // The printout and the picture are saved whole or not at all: an older file of that name
+    // stays as it was, the command ends with 1 and says why.
+    void outputIsSavedWholeOrNotAtAll_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("place");
+        QTest::addColumn<QString>("reason");
+        for (const char* command : {"--print-pdf", "--screenshot"}) {
+            const QString row = QString::fromLatin1(command).mid(2) + ", ";
+            QTest::newRow(qPrintable(row + "full disk")) << command << "full disk"
+                                                         << "No space left on device";
+            QTest::newRow(qPrintable(row + "folder")) << command << "folder"
+                                                      << "it is a folder";
+            QTest::newRow(qPrintable(row + "missing folder")) << command << "missing folder"
+                                                              << "does not exist";
+        }
+    }
+    void outputIsSavedWholeOrNotAtAll() {
+        QFETCH(QString, command);
+        QFETCH(QString, place);
+        QFETCH(QString, reason);
+        const TestDataFolder folder;
+        std::filesystem::path file = folder.Path() / "older.out";
+        std::unique_ptr<SmallDisk> disk;
+        if (place == "full disk") {
+            disk = std::make_unique<SmallDisk>(folder.Path());
+            if (!disk->IsMounted()) {
+                QSKIP("no small file system can be mounted here");
+            }
+            folder.WriteFile("older.out", "an older file");
+            disk->Fill();
+        } else if (place == "folder") {
+            std::filesystem::create_directory(file);
+        } else {
+            file = folder.Path() / "missing" / "older.out";
+        }
+        QStringList arguments = {command, QString::fromStdString(file.string())};
+        if (command == "--print-pdf") {
+            arguments.insert(1, "1");
+        }
+        ProgramRun program(Data.Path());
+        QVERIFY2(program.Run(arguments), "the program did not end");
+        QCOMPARE(program.ExitCode, 1);
+        QVERIFY2(program.Errors.contains(reason), qPrintable(program.Errors));
+        if (disk) {
+            QCOMPARE(folder.ReadFile("older.out"), std::string("an older file"));
+            QCOMPARE(std::distance(std::filesystem::directory_iterator(folder.Path()),
+                                   std::filesystem::directory_iterator()),
+                     2);  // the older file and what fills the disk
+        }
     }
 
   private:

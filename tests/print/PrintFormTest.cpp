@@ -382,7 +382,8 @@ class PrintFormTest : public QObject {
             PrintDialogAnswer answer(true, Pdf);
             Form->PrintData->click();
         } else {
-            QCOMPARE(PrintPdfFromCommandLine(*Window, QStringLiteral("1"), Pdf, false), 0);
+            QCOMPARE(
+                PrintPdfFromCommandLine(*Window, QStringLiteral("1"), Pdf.toStdString(), false), 0);
         }
         const QList<PdfWord> words = PdfWords(Pdf, 1);
         const auto millimetres = [](double points) { return points * MillimetresPerPoint; };
