@@ -101,11 +101,13 @@ TWindowSettings TFaunalog::CollectSettings() const {
 void TFaunalog::FormClose() {
     const auto bytes = EncodeConfig(
         ConfigToStore(CollectSettings(), SettingsAfterStartup, StartupConfig, AppliedConfigParts));
+    // A data folder that takes no new file (the user's own settings in a shared, read-only
+    // folder) still has its settings file written, over the old one.
     QString error;
     if (!SaveWholeFile(
             ConfigPath(),
-            QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size())),
-            error)) {
+            QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size())), error,
+            TLockedFolder::WriteInPlace)) {
         ShowErrorBox(this, QStringLiteral("The settings could not be saved: ") + error);
     }
 }

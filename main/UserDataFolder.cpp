@@ -1,10 +1,17 @@
 #include "main/UserDataFolder.h"
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <stdio.h>
 #include <stdlib.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <stdexcept>
 #include <system_error>
+#include <vector>
 
 #include "data/DataFolder.h"
 
@@ -16,11 +23,45 @@ class CopyFailure : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+[[noreturn]] void Fail(int error, const std::string& action, const fs::path& path) {
+    throw CopyFailure(action + " \"" + path.string() +
+                      "\": " + std::generic_category().message(error));
+}
+
 void Check(const std::error_code& error, const std::string& action, const fs::path& path) {
     if (error) {
         throw CopyFailure(action + " \"" + path.string() + "\": " + error.message());
     }
 }
+
+// A file descriptor, closed with its object.
+class TDescriptor {
+  public:
+    explicit TDescriptor(int descriptor) : Descriptor(descriptor) {}
+    ~TDescriptor() { Close(); }
+    TDescriptor(const TDescriptor&) = delete;
+    TDescriptor& operator=(const TDescriptor&) = delete;
+
+    int Get() const { return Descriptor; }
+    bool IsOpen() const { return Descriptor >= 0; }
+
+    // Hands the descriptor over, no longer closed by this object.
+    int Release() {
+        const int descriptor = Descriptor;
+        Descriptor = -1;
+        return descriptor;
+    }
+
+    // 0, or -1 with errno set: closing a written file may report a failed write.
+    int Close() {
+        const int descriptor = Descriptor;
+        Descriptor = -1;
+        return descriptor < 0 ? 0 : ::close(descriptor);
+    }
+
+  private:
+    int Descriptor;
+};
 
 fs::file_status EntryStatus(const fs::path& path) {
     std::error_code ignored;
@@ -31,18 +72,177 @@ fs::path DataFileOf(const fs::path& folder) {
     return DataFilePath(folder.string(), "\\Data.JLD");
 }
 
-fs::path MakeTemporaryFolderBeside(const fs::path& folder) {
-    std::string pattern =
-        (folder.parent_path() / ("." + folder.filename().string() + "-XXXXXX")).string();
-    if (mkdtemp(pattern.data()) == nullptr) {
-        Check(std::error_code(errno, std::generic_category()), "cannot make a folder in",
-              folder.parent_path());
+// The folder that a link in the place of folder leads to; folder itself when it is no link,
+// or a link that leads to no folder.
+fs::path FolderInPlaceOf(const fs::path& folder) {
+    std::error_code error;
+    if (fs::is_symlink(EntryStatus(folder)) && fs::is_directory(fs::status(folder, error))) {
+        fs::path target = fs::canonical(folder, error);
+        if (!error) {
+            return target;
+        }
     }
-    return pattern;
+    return folder;
 }
 
-// Copies the regular files and folders of from into the existing folder to; the user gets
-// write access to the copied files.
+// The names of the entries of the open folder; none when it cannot be read.
+std::vector<std::string> EntryNamesAt(int folder) {
+    std::vector<std::string> names;
+    // A listing of its own, so that the folder's descriptor keeps its position.
+    const int listing = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    DIR* entries = listing < 0 ? nullptr : ::fdopendir(listing);
+    if (entries == nullptr) {
+        if (listing >= 0) {
+            ::close(listing);
+        }
+        return names;
+    }
+    while (const dirent* entry = ::readdir(entries)) {
+        const std::string name = entry->d_name;
+        if (name != "." && name != "..") {
+            names.push_back(name);
+        }
+    }
+    ::closedir(entries);
+    return names;
+}
+
+// Deeper than any copy of the sample data goes.
+constexpr int MaxFolderDepth = 16;
+
+// Removes what it can of the entries of the open folder and of the folders below it. A link
+// is removed itself, never followed.
+void EmptyFolder(int folder, int depth = 0) {
+    for (const std::string& name : EntryNamesAt(folder)) {
+        struct stat info {};
+        if (::fstatat(folder, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) {
+            continue;
+        }
+        if (!S_ISDIR(info.st_mode)) {
+            ::unlinkat(folder, name.c_str(), 0);
+            continue;
+        }
+        const TDescriptor below(
+            ::openat(folder, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        if (below.IsOpen() && depth < MaxFolderDepth) {
+            EmptyFolder(below.Get(), depth + 1);
+        }
+        ::unlinkat(folder, name.c_str(), AT_REMOVEDIR);
+    }
+}
+
+std::string CopyNamePrefix(const fs::path& folder) {
+    return "." + folder.filename().string() + "-";
+}
+
+// Removes the hidden copies beside folder that earlier starts made and left: a start that
+// was killed while it copied, or before it removed what was left of its copy. A copy is
+// removed only while its lock can be taken, that is while no start holds it: a start holds
+// it from before it fills the copy until the copy's name is gone (moved into place, or
+// removed). The lock taken, the name must still lead to the locked folder: a copy that was
+// moved into place meanwhile is the user's folder now.
+void RemoveLeftCopies(const fs::path& folder) {
+    const std::string prefix = CopyNamePrefix(folder);
+    const TDescriptor parent(
+        ::open(folder.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!parent.IsOpen()) {
+        return;
+    }
+    for (const std::string& name : EntryNamesAt(parent.Get())) {
+        if (name.size() != prefix.size() + 6 || name.compare(0, prefix.size(), prefix) != 0) {
+            continue;
+        }
+        struct stat listed {};
+        if (::fstatat(parent.Get(), name.c_str(), &listed, AT_SYMLINK_NOFOLLOW) != 0 ||
+            !S_ISDIR(listed.st_mode)) {
+            continue;
+        }
+        const TDescriptor copy(
+            ::openat(parent.Get(), name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        struct stat locked {};
+        struct stat named {};
+        if (!copy.IsOpen() || ::flock(copy.Get(), LOCK_EX | LOCK_NB) != 0 ||
+            ::fstat(copy.Get(), &locked) != 0 ||
+            ::fstatat(parent.Get(), name.c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0 ||
+            locked.st_dev != named.st_dev || locked.st_ino != named.st_ino) {
+            continue;
+        }
+        EmptyFolder(copy.Get());
+        ::unlinkat(parent.Get(), name.c_str(), AT_REMOVEDIR);
+    }  // the lock goes with the descriptor, once the copy is gone
+}
+
+// Opens the folder and locks it; -1 when another start removed it before the lock was taken.
+int LockFolder(const std::string& path) {
+    TDescriptor folder(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (!folder.IsOpen() && errno == ENOENT) {
+        return -1;
+    }
+    if (!folder.IsOpen()) {
+        Fail(errno, "cannot open the folder", path);
+    }
+    while (::flock(folder.Get(), LOCK_EX) != 0) {
+        if (errno != EINTR) {
+            Fail(errno, "cannot lock the folder", path);
+        }
+    }
+    struct stat info {};
+    if (::fstat(folder.Get(), &info) != 0) {
+        Fail(errno, "cannot read the folder", path);
+    }
+    return info.st_nlink > 0 ? folder.Release() : -1;
+}
+
+// Copies a regular file with its permissions, and write permission for the user, who marks
+// creatures in the copy of the data file. Any failure gives the system's own reason (a full
+// disk says so).
+void CopyFile(const fs::path& source, const fs::path& target) {
+    const std::string action = "cannot copy \"" + source.string() + "\" to";
+    const TDescriptor from(::open(source.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    struct stat info {};
+    if (!from.IsOpen() || ::fstat(from.Get(), &info) != 0) {
+        Fail(errno, action, target);
+    }
+    if (!S_ISREG(info.st_mode)) {
+        return;  // no longer a regular file: left out as any other entry
+    }
+    TDescriptor to(
+        ::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+    if (!to.IsOpen()) {
+        Fail(errno, action, target);
+    }
+    std::vector<char> buffer(size_t(1) << 16);
+    for (;;) {
+        const ssize_t got = ::read(from.Get(), buffer.data(), buffer.size());
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got < 0) {
+            Fail(errno, action, target);
+        }
+        if (got == 0) {
+            break;
+        }
+        for (ssize_t done = 0; done < got;) {
+            const ssize_t written = ::write(to.Get(), buffer.data() + done, size_t(got - done));
+            if (written < 0 && errno == EINTR) {
+                continue;
+            }
+            if (written <= 0) {
+                Fail(written < 0 ? errno : EIO, action, target);
+            }
+            done += written;
+        }
+    }
+    if (::fchmod(to.Get(), (info.st_mode & 0777) | S_IWUSR) != 0) {
+        Fail(errno, "cannot make writable", target);
+    }
+    if (to.Close() != 0) {
+        Fail(errno, action, target);
+    }
+}
+
+// Copies the regular files and folders of from into the existing folder to.
 void CopyFolder(const fs::path& from, const fs::path& to) {
     std::error_code listError;
     fs::directory_iterator entries(from, listError);
@@ -50,55 +250,121 @@ void CopyFolder(const fs::path& from, const fs::path& to) {
         const fs::path source = entries->path();
         const fs::path target = to / source.filename();
         const fs::file_status status = EntryStatus(source);
-        std::error_code error;
         if (fs::is_directory(status)) {
-            fs::create_directory(target, error);
-            Check(error, "cannot make the folder", target);
+            if (::mkdir(target.c_str(), 0777) != 0) {
+                Fail(errno, "cannot make the folder", target);
+            }
             CopyFolder(source, target);
         } else if (fs::is_regular_file(status)) {
-            fs::copy_file(source, target, error);
-            Check(error, "cannot copy \"" + source.string() + "\" to", target);
-            fs::permissions(target, fs::perms::owner_write, fs::perm_options::add, error);
-            Check(error, "cannot make writable", target);
+            CopyFile(source, target);
         }
     }
     Check(listError, "cannot read the folder", from);
 }
 
-// Moves the entries of copy that folder lacks into it, the data file last.
-void MoveInto(const fs::path& copy, const fs::path& folder, const fs::path& dataFileName) {
-    std::error_code listError;
-    fs::directory_iterator entries(copy, listError);
-    for (; !listError && entries != fs::directory_iterator(); entries.increment(listError)) {
-        const fs::path name = entries->path().filename();
-        if (name != dataFileName && !fs::exists(EntryStatus(folder / name))) {
-            std::error_code error;
-            fs::rename(entries->path(), folder / name, error);
-            Check(error, "cannot move the copy to", folder / name);
+// For a file system that cannot rename without replacing (NFS): a file gets its new name as
+// a link, which fails when the name is taken, and loses the old one; a folder is renamed,
+// which replaces nothing but an empty folder. Gives 0 or the error, EEXIST when the new name
+// is taken.
+int MoveOnOlderFileSystem(const fs::path& from, const fs::path& to) {
+    if (fs::is_directory(EntryStatus(from))) {
+        if (::rename(from.c_str(), to.c_str()) == 0) {
+            return 0;
         }
+        return errno == ENOTEMPTY || errno == ENOTDIR ? EEXIST : errno;
     }
-    Check(listError, "cannot read the folder", copy);
-    std::error_code error;
-    fs::rename(copy / dataFileName, folder / dataFileName, error);
-    Check(error, "cannot move the copy to", folder / dataFileName);
+    if (::link(from.c_str(), to.c_str()) != 0) {
+        return errno;
+    }
+    ::unlink(from.c_str());
+    return 0;
 }
 
-void MoveIntoPlace(const fs::path& copy, const fs::path& folder, const fs::path& dataFileName) {
-    const fs::file_status status = EntryStatus(folder);
-    if (!fs::exists(status)) {
-        std::error_code error;
-        fs::rename(copy, folder, error);
-        Check(error, "cannot move the copy to", folder);
-    } else if (fs::is_directory(status)) {
-        MoveInto(copy, folder, dataFileName);
-    } else {
-        throw CopyFailure("\"" + folder.string() + "\" is not a folder");
+// Gives the entry from the name to, unless something of that name exists, whatever it is:
+// then false, and both stay as they are.
+bool MoveWithoutReplacing(const fs::path& from, const fs::path& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
+        return true;
     }
+    const int error = errno == EINVAL ? MoveOnOlderFileSystem(from, to) : errno;
+    if (error == EEXIST) {
+        return false;
+    }
+    if (error != 0) {
+        Fail(error, "cannot move the copy to", to);
+    }
+    return true;
 }
 
 }  // namespace
 
+TSampleDataCopy::TSampleDataCopy(const fs::path& userFolder, const fs::path& installedFolder)
+    : UserFolder(FolderInPlaceOf(userFolder)), InstalledFolder(installedFolder) {}
+
+TSampleDataCopy::~TSampleDataCopy() {
+    if (Lock < 0) {
+        return;
+    }
+    if (!Moved) {
+        // The name is still this copy's: no other start removes a copy that is locked.
+        EmptyFolder(Lock);
+        ::rmdir(Copy.c_str());
+    }
+    ::close(Lock);
+}
+
+std::string TSampleDataCopy::Make() {
+    try {
+        const fs::path parent = UserFolder.parent_path();
+        std::error_code error;
+        fs::create_directories(parent, error);
+        Check(error, "cannot make the folder", parent);
+        // Another start that removes left copies may take the new folder for one before it
+        // is locked: it is made again then.
+        for (int attempt = 0; Lock < 0; ++attempt) {
+            std::string pattern = (parent / (CopyNamePrefix(UserFolder) + "XXXXXX")).string();
+            if (attempt == 10 || ::mkdtemp(pattern.data()) == nullptr) {
+                Fail(attempt == 10 ? EAGAIN : errno, "cannot make a folder in", parent);
+            }
+            Lock = LockFolder(pattern);
+            Copy = pattern;
+        }
+        CopyFolder(InstalledFolder, Copy);
+    } catch (const CopyFailure& failure) {
+        return failure.what();
+    }
+    return {};
+}
+
+std::string TSampleDataCopy::MoveIntoPlace() {
+    try {
+        if (MoveWithoutReplacing(Copy, UserFolder)) {
+            Moved = true;
+            return {};
+        }
+        std::error_code error;
+        if (!fs::is_directory(fs::status(UserFolder, error))) {
+            throw CopyFailure("\"" + UserFolder.string() + "\" is not a folder");
+        }
+        const fs::path dataFileName = DataFileOf(Copy).filename();
+        for (const std::string& name : EntryNamesAt(Lock)) {
+            if (name != dataFileName) {
+                MoveWithoutReplacing(Copy / name, UserFolder / name);
+            }
+        }
+        // The data file last: a folder with a data file is whole. One the user has already,
+        // under any case of its name, is kept.
+        if (!fs::exists(EntryStatus(DataFileOf(UserFolder)))) {
+            MoveWithoutReplacing(Copy / dataFileName, UserFolder / dataFileName);
+        }
+    } catch (const CopyFailure& failure) {
+        return failure.what();
+    }
+    return {};
+}
+
 std::string FillUserDataFolder(const fs::path& userFolder, const fs::path& installedFolder) {
+    RemoveLeftCopies(FolderInPlaceOf(userFolder));
     if (fs::exists(EntryStatus(DataFileOf(userFolder)))) {
         return {};
     }
@@ -106,22 +372,7 @@ std::string FillUserDataFolder(const fs::path& userFolder, const fs::path& insta
     if (!fs::is_regular_file(EntryStatus(installedDataFile))) {
         return "there is no data file \"" + installedDataFile.string() + "\" to copy";
     }
-    fs::path copy;
-    std::string failure;
-    try {
-        std::error_code error;
-        fs::create_directories(userFolder.parent_path(), error);
-        Check(error, "cannot make the folder", userFolder.parent_path());
-        copy = MakeTemporaryFolderBeside(userFolder);
-        CopyFolder(installedFolder, copy);
-        MoveIntoPlace(copy, userFolder, installedDataFile.filename());
-    } catch (const CopyFailure& copyFailure) {
-        failure = copyFailure.what();
-    }
-    // After a failure the whole copy goes; after a merge, the entries the user had already.
-    if (!copy.empty()) {
-        std::error_code ignored;
-        fs::remove_all(copy, ignored);
-    }
-    return failure;
+    TSampleDataCopy copy(userFolder, installedFolder);
+    const std::string failure = copy.Make();
+    return failure.empty() ? copy.MoveIntoPlace() : failure;
 }

@@ -5,10 +5,6 @@
 // (DataFileWindowFaultsTest), an installer download that fails or is aborted
 // (VersionCheckTest).
 
-#include <fcntl.h>
-#include <sched.h>
-#include <sys/mount.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -16,9 +12,10 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QTest>
-#include <csignal>
+#include <cerrno>
 #include <filesystem>
 #include <memory>
+#include <utility>
 
 #include "FaunalogTestKit.h"
 #include "ModalBoxWatcher.h"
@@ -26,6 +23,7 @@
 #include "TestDataFolder.h"
 #include "app/Faunalog_Module.h"
 #include "data/ConfigRecord.h"
+#include "main/CheckedSaveFile.h"
 #include "tests/faults/PipeInPlace.h"
 #include "tests/update/LocalHttpServer.h"
 #include "update/Faunalog_VerCheck.h"
@@ -33,28 +31,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-// A bound on the size of every file the test writes: a write past it fails as on a full
-// disk (with EFBIG), without a signal.
-class FileSizeLimit {
-  public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        ::getrlimit(RLIMIT_FSIZE, &Before);
-        SignalBefore = std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{bytes, Before.rlim_max};
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &Before);
-        std::signal(SIGXFSZ, SignalBefore);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-  private:
-    rlimit Before{};
-    void (*SignalBefore)(int) = nullptr;
-};
 
 // A settings file that shows Pikachu at start-up.
 std::string StoredSettings() {
@@ -146,6 +122,39 @@ class WritingScene {
     std::unique_ptr<TFaunalog> Window;
 };
 
+// A folder that takes no new file, as one without write permission or on a read-only mount:
+// made by taking the folder's write permission, or by failing the call that makes the save's
+// new file, since the administrator, who runs the tests on some machines, may make files in
+// any folder.
+enum class LockedBy { FailingCall, NoWritePermission };
+
+class FolderTakingNoNewFile {
+  public:
+    FolderTakingNoNewFile(LockedBy how, fs::path folder)
+        : Folder(std::move(folder)), CallBefore(OpenNewSaveFile) {
+        if (how == LockedBy::FailingCall) {
+            OpenNewSaveFile = [](const char*, int, mode_t) {
+                errno = EACCES;
+                return -1;
+            };
+        } else {
+            fs::permissions(
+                Folder, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                fs::perm_options::remove);
+        }
+    }
+    ~FolderTakingNoNewFile() {
+        OpenNewSaveFile = CallBefore;
+        fs::permissions(Folder, fs::perms::owner_write, fs::perm_options::add);
+    }
+    FolderTakingNoNewFile(const FolderTakingNoNewFile&) = delete;
+    FolderTakingNoNewFile& operator=(const FolderTakingNoNewFile&) = delete;
+
+  private:
+    fs::path Folder;
+    TOpenCall CallBefore;
+};
+
 void AddWriterColumn() {
     QTest::addColumn<Writer>("writer");
 }
@@ -153,6 +162,7 @@ void AddWriterColumn() {
 }  // namespace
 
 Q_DECLARE_METATYPE(Writer)
+Q_DECLARE_METATYPE(LockedBy)
 
 class SaveFileFaultsTest : public QObject {
     Q_OBJECT
@@ -243,6 +253,53 @@ class SaveFileFaultsTest : public QObject {
             QCOMPARE(scene.Requests(), QStringList{"/version.txt"});
         }
         QVERIFY(!pipe || !pipe->HadToBeReleased());
+    }
+
+    // A folder that takes no new file, while the old file can be written: the settings are
+    // written over the old file, the rest of it cut off; the installer, whole or not at all,
+    // is not written, and the old one stays.
+    void aFolderThatTakesNoNewFile_data() {
+        AddWriterColumn();
+        QTest::addColumn<LockedBy>("lockedBy");
+        for (Writer writer : {Writer::Settings, Writer::Installer}) {
+            const char* name = writer == Writer::Settings ? "settings" : "installer";
+            QTest::addRow("%s, failing call", name) << writer << LockedBy::FailingCall;
+            QTest::addRow("%s, no write permission", name) << writer << LockedBy::NoWritePermission;
+        }
+    }
+
+    void aFolderThatTakesNoNewFile() {
+        QFETCH(Writer, writer);
+        QFETCH(LockedBy, lockedBy);
+        if (lockedBy == LockedBy::NoWritePermission && ::geteuid() == 0) {
+            QSKIP("The administrator may make files in any folder");
+        }
+        TestDataFolder folder;
+        WritingScene scene(writer, folder);
+        // Longer than the new settings: the file ends where they end.
+        folder.WriteFile(scene.Name(), scene.OldContent() + "and more");
+        scene.Start();
+        QStringList errors;
+        {
+            const FolderTakingNoNewFile locked(lockedBy, folder.Path());
+            errors = scene.Write();
+        }
+        if (writer == Writer::Settings) {
+            QCOMPARE(errors, QStringList());
+            const std::string stored = folder.ReadFile(scene.Name());
+            const std::optional<TConfigRecord> record = DecodeConfig(
+                std::span(reinterpret_cast<const uint8_t*>(stored.data()), stored.size()));
+            QCOMPARE(stored.size(), TConfigRecord::Size);
+            QVERIFY(record.has_value());
+            QCOMPARE(record->StartNumber, 1);
+        } else {
+            QCOMPARE(errors, QStringList{scene.Refusal() + "Permission denied"});
+            QCOMPARE(folder.ReadFile(scene.Name()), scene.OldContent() + "and more");
+        }
+        const QStringList left = QDir(QString::fromStdString(folder.Path().string()))
+                                     .entryList({QString::fromStdString(scene.Name() + "*")},
+                                                QDir::Files | QDir::Hidden);
+        QCOMPARE(left, QStringList{QString::fromStdString(scene.Name())});
     }
 };
 

@@ -76,6 +76,25 @@ TEST_F(UserDataFolderTest, FillsAFolderWithoutDataFileAndKeepsItsOwnFiles) {
     EXPECT_EQ(EntryNames(DataHome), Names{"Pc_Faunalog"});
 }
 
+// A user who moved the folder and left a link in its place: the folder the link leads to is
+// filled, and the link stays.
+TEST_F(UserDataFolderTest, FillsTheFolderThatALinkInItsPlaceLeadsTo) {
+    TestDataFolder elsewhere;
+    elsewhere.WriteFile("Moved/Config.JLC", "settings");
+    fs::create_directories(DataHome);
+    fs::create_directory_symlink(elsewhere.Path() / "Moved", UserFolder);
+
+    EXPECT_EQ(Fill(), "");
+
+    EXPECT_TRUE(fs::is_symlink(UserFolder));
+    EXPECT_EQ(EntryNames(elsewhere.Path() / "Moved"),
+              (Names{"Config.JLC", "Data.JLD", "Eye.bmp", "Images"}));
+    EXPECT_EQ(elsewhere.ReadFile("Moved/Data.JLD"), Installed.ReadFile("Data.JLD"));
+    EXPECT_EQ(elsewhere.ReadFile("Moved/Config.JLC"), "settings");
+    EXPECT_EQ(EntryNames(elsewhere.Path()), Names{"Moved"});
+    EXPECT_EQ(EntryNames(DataHome), Names{"Pc_Faunalog"});
+}
+
 TEST_F(UserDataFolderTest, SaysWhenThereIsNoInstalledDataFile) {
     fs::remove(Installed.DataFile());
 

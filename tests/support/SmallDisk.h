@@ -1,19 +1,26 @@
 #pragma once
 
+// Disks that run out of room, for the tests of writers: a small file system of the test's own,
+// or a bound on the size of every file the test writes.
+
 #include <fcntl.h>
 #include <sched.h>
 #include <sys/mount.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 #include <string>
+#include <utility>
+
+namespace {
 
 // Whether the test has mount points of its own, so that it may mount a small file system
-// without touching the machine's: made when the test starts (TakeMountsOfOurOwn), if the
-// system lets it. Programs the test starts share them.
-inline bool OwnMounts = false;
+// without touching the machine's: made when the test starts, if the system lets it.
+bool OwnMounts = false;
 
-inline void TakeMountsOfOurOwn() {
+void TakeMountsOfOurOwn() {
     OwnMounts = ::unshare(CLONE_NEWNS) == 0 &&
                 ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
 }
@@ -50,3 +57,27 @@ class SmallDisk {
     std::filesystem::path Folder;
     bool Mounted = false;
 };
+
+// A bound on the size of every file the test writes: a write past it fails as on a full
+// disk (with EFBIG), without a signal.
+class FileSizeLimit {
+  public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &Before);
+        SignalBefore = std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{bytes, Before.rlim_max};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &Before);
+        std::signal(SIGXFSZ, SignalBefore);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+  private:
+    rlimit Before{};
+    void (*SignalBefore)(int) = nullptr;
+};
+
+}  // namespace
