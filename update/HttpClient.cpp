@@ -6,6 +6,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QTimer>
+#include <utility>
 
 #include "main/CheckedSaveFile.h"
 #include "main/RecordTextQt.h"
@@ -37,6 +38,16 @@ bool IsAllowedAddress(const QUrl& url) {
             (scheme == QLatin1String("http") && IsLoopbackHost(url.host().toStdString())));
 }
 
+// The same scheme, host and port.
+bool IsSameServer(const QUrl& one, const QUrl& other) {
+    const auto port = [](const QUrl& url) {
+        return url.port(
+            url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0 ? 443 : 80);
+    };
+    return one.scheme().compare(other.scheme(), Qt::CaseInsensitive) == 0 &&
+           one.host().compare(other.host(), Qt::CaseInsensitive) == 0 && port(one) == port(other);
+}
+
 }  // namespace
 
 THttpClient::THttpClient(QObject* parent)
@@ -57,6 +68,8 @@ bool THttpClient::Get(const QUrl& url) {
     Error.clear();
     Text.clear();
     Received = 0;
+    Asked = url;
+    Redirects = 0;
     WasConnected = false;
     WriteFailed = false;
     if (!IsAllowedAddress(url)) {
@@ -107,37 +120,54 @@ void THttpClient::LookUpHost(const QUrl& url) {
 }
 
 void THttpClient::StartRequest(const QUrl& url) {
-    if (!Loop) {
-        return;  // aborted while the host was looked up
+    if (!Loop || !Error.isEmpty()) {
+        return;  // ended while the host was looked up
     }
     QNetworkRequest request(url);
+    // Redirects are followed here, with a new request, rather than inside the reply.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                         QNetworkRequest::UserVerifiedRedirectPolicy);
+                         QNetworkRequest::ManualRedirectPolicy);
     emit Status(QStringLiteral("Connecting to ") + url.authority());
-    Reply = Network->get(request);
-    Reply->setReadBufferSize(ReadBufferSize);
-    connect(Reply, &QNetworkReply::encrypted, this,
-            [this] { emit Status(QStringLiteral("Secure connection established")); });
-    connect(Reply, &QNetworkReply::requestSent, this, [this] {
+    QNetworkReply* reply = Network->get(request);
+    Reply = reply;
+    reply->setReadBufferSize(ReadBufferSize);
+    // A signal is acted on only while its reply is the one in progress.
+    const auto on = [this, reply](auto signal, auto handler) {
+        connect(reply, signal, this, [this, reply, handler] {
+            if (reply == Reply) {
+                handler();
+            }
+        });
+    };
+    on(&QNetworkReply::encrypted,
+       [this] { emit Status(QStringLiteral("Secure connection established")); });
+    on(&QNetworkReply::requestSent, [this] {
         if (!WasConnected) {
             WasConnected = true;
             emit Connected();
         }
     });
-    connect(Reply, &QNetworkReply::metaDataChanged, this, [this] {
-        emit Status(QStringLiteral("Reply: ") + StatusLine(Reply));
-        if (StatusCode(Reply) >= 400) {
-            RefuseErrorReply();
-        }
-    });
-    connect(Reply, &QNetworkReply::redirected, this,
-            [this](const QUrl& target) { CheckRedirect(target); });
-    connect(Reply, &QNetworkReply::readyRead, this, [this] { ReadPacket(); });
-    connect(Reply, &QNetworkReply::finished, this, [this] {
+    on(&QNetworkReply::metaDataChanged, [this] { ReadReplyHead(); });
+    on(&QNetworkReply::readyRead, [this] { ReadPacket(); });
+    on(&QNetworkReply::finished, [this] {
         if (Loop) {
             Loop->quit();
         }
     });
+}
+
+// The status and headers have arrived: a redirect is followed, an error reply refused.
+void THttpClient::ReadReplyHead() {
+    emit Status(QStringLiteral("Reply: ") + StatusLine(Reply));
+    if (!Reply) {
+        return;  // aborted meanwhile
+    }
+    const QUrl target = Reply->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl();
+    if (target.isValid()) {
+        FollowRedirect(Reply->url().resolved(target));
+    } else if (StatusCode(Reply) >= 400) {
+        RefuseErrorReply();
+    }
 }
 
 void THttpClient::ReadPacket() {
@@ -161,14 +191,20 @@ void THttpClient::ReadPacket() {
     emit PacketReceived();
 }
 
-void THttpClient::CheckRedirect(const QUrl& target) {
-    if (!IsAllowedAddress(target)) {
+void THttpClient::FollowRedirect(const QUrl& target) {
+    if (++Redirects > MostRedirects) {
+        Fail(QStringLiteral("Too many redirects: more than %1").arg(MostRedirects));
+    } else if (!IsAllowedAddress(target)) {
         Fail(QStringLiteral("Redirected to an address that is not secure: ") +
              target.toDisplayString());
-        return;
+    } else if (!IsSameServer(target, Asked)) {
+        Fail(QStringLiteral("Refused a redirect away from the update server: ") +
+             target.toDisplayString());
+    } else {
+        emit Status(QStringLiteral("Redirected to ") + target.toDisplayString());
+        ReleaseReply();
+        StartRequest(target);
     }
-    emit Status(QStringLiteral("Redirected to ") + target.toDisplayString());
-    emit Reply->redirectAllowed();
 }
 
 // The body of an error reply is neither kept nor waited for.
@@ -200,9 +236,7 @@ void THttpClient::Fail(const QString& text) {
         QHostInfo::abortHostLookup(LookupId);
         LookupId = -1;
     }
-    if (Reply && !Reply->isFinished()) {
-        Reply->abort();  // finishes the reply at once, which ends the loop
-    }
+    ReleaseReply();
     if (Loop) {
         Loop->quit();
     }
@@ -213,18 +247,31 @@ void THttpClient::FailToWrite() {
     Fail(File->ErrorText());
 }
 
+// Lets the reply in progress go. It is disconnected first, so that no signal of it reaches
+// the client any more: neither those its abort raises nor any still on their way.
+void THttpClient::ReleaseReply() {
+    QNetworkReply* reply = std::exchange(Reply, nullptr);
+    if (!reply) {
+        return;
+    }
+    reply->disconnect(this);
+    if (!reply->isFinished()) {
+        reply->abort();
+    }
+    reply->deleteLater();
+}
+
 // Settles the ended transfer: keeps its body or throws it away, and raises the closing
 // events. Gives whether it succeeded.
 bool THttpClient::FinishTransfer() {
     ProgressTimer->stop();
-    if (Reply) {
-        if (Error.isEmpty() && Reply->error() != QNetworkReply::NoError) {
-            Error = Reply->errorString();
+    if (Reply) {  // the reply has ended by itself
+        if (Reply->error() != QNetworkReply::NoError) {
+            Fail(Reply->errorString());
         } else if (!IsSuccessReply(Reply)) {
             RefuseErrorReply();  // a reply without a body, such as 304, is no success either
         }
-        Reply->deleteLater();
-        Reply = nullptr;
+        ReleaseReply();
     }
     if (Error.isEmpty()) {
         if (File && !File->Commit()) {

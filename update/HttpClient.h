@@ -15,6 +15,8 @@ class TCheckedSaveFile;
 // A small HTTP client over QNetworkAccessManager. Get performs a whole transfer and returns
 // only when it has ended, while window events keep flowing, so a click can Abort it. Only
 // "https" addresses are fetched, and "http" ones on this computer; certificates are checked.
+// Redirects are followed by the client itself, each with a request and a reply of its own,
+// and only to the scheme, host and port that Get was given, at most MostRedirects times.
 class THttpClient : public QObject {
     Q_OBJECT
   public:
@@ -50,6 +52,7 @@ class THttpClient : public QObject {
     // is taken, written to its file or to the text.
     static constexpr qint64 ReadBufferSize = 64 * 1024;
     static constexpr qint64 LeastProgress = 1024;  // one kilobyte
+    static constexpr int MostRedirects = 5;
 
   signals:
     void HostResolved();
@@ -62,18 +65,24 @@ class THttpClient : public QObject {
   private:
     void LookUpHost(const QUrl& url);
     void StartRequest(const QUrl& url);
+    void ReadReplyHead();
     void ReadPacket();
-    void CheckRedirect(const QUrl& target);
+    void FollowRedirect(const QUrl& target);
     void RefuseErrorReply();
     void CheckProgress();
     void Fail(const QString& text);
     void FailToWrite();
+    void ReleaseReply();
     bool FinishTransfer();
 
     QNetworkAccessManager* Network;
     QTimer* ProgressTimer;
     qint64 ReceivedAtLastCheck = 0;
     QEventLoop* Loop = nullptr;
+    QUrl Asked;  // the address given to Get
+    int Redirects = 0;
+    // The reply of the request in progress. Only its signals reach the client: a reply
+    // is disconnected from it before it is let go.
     QNetworkReply* Reply = nullptr;
     std::unique_ptr<TCheckedSaveFile> File;
     bool WriteFailed = false;

@@ -1,8 +1,10 @@
-// HTTP replies to the version check that are empty, cut off, enormous, endless or slow.
+// HTTP replies to the version check that are empty, cut off, enormous, endless or slow,
+// and redirects that lead on without end or away from the update server.
 // Covered elsewhere (VersionCheckTest): an empty version text, a version text or installer
 // cut off, a missing file, a refused connection, an installer download aborted while it is
 // slow.
 
+#include <QRegularExpression>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
@@ -11,6 +13,33 @@
 #include "tests/update/VersionCheckFixture.h"
 
 namespace {
+
+// A redirect in HTTP/1.0, the connection closed after it, as some servers send them.
+LocalReply Redirect(int status, const QByteArray& location) {
+    LocalReply reply{status};
+    reply.Reason = "Moved";
+    reply.Location = location;
+    reply.Http10 = true;
+    return reply;
+}
+
+// Makes "/version.txt" lead through the given number of redirects, to "/hop1", "/hop2" and so
+// on, each named by its path alone or by its whole address; the last path answers with an
+// up-to-date version text in HTTP/1.0. Gives the paths that a check asks for.
+QStringList RedirectChain(LocalHttpServer& server, int hops, bool wholeAddress) {
+    const int statuses[] = {301, 302, 303, 307, 308};
+    QStringList paths{QStringLiteral("/version.txt")};
+    for (int hop = 1; hop <= hops; ++hop) {
+        paths << QStringLiteral("/hop%1").arg(hop);
+        const QByteArray address =
+            (wholeAddress ? server.Host().toLatin1() : QByteArray()) + paths.last().toLatin1();
+        server.Replies[paths[hop - 1].toLatin1()] = Redirect(statuses[hop % 5], address);
+    }
+    LocalReply text{200, VersionText(3, 0, 1000)};
+    text.Http10 = true;
+    server.Replies[paths.last().toLatin1()] = text;
+    return paths;
+}
 
 // A server that takes connections and either closes them as soon as the request arrives,
 // without a word, or keeps them open and never answers.
@@ -140,6 +169,99 @@ class VersionCheckFaultsTest : public QObject {
             QVERIFY2(written.read(1024 * 1024) == LocalHttpServer::Pattern(offset, 1024 * 1024),
                      qPrintable(QString::number(offset)));
         }
+    }
+
+    // Redirects on the update server are followed, each once, whatever the server does with
+    // the connection, and no signal of a reply that was let go reaches the client: each
+    // reply's status is seen once. The check is made many times, since the signals of a
+    // redirected request may arrive in any order.
+    void redirectsOnTheSameServerAreFollowed_data() {
+        QTest::addColumn<int>("hops");
+        QTest::addColumn<bool>("wholeAddress");
+        QTest::newRow("one, by its path") << 1 << false;
+        QTest::newRow("two, by their paths") << 2 << false;
+        QTest::newRow("two, by their addresses") << 2 << true;
+        QTest::newRow("as many as allowed") << THttpClient::MostRedirects << true;
+    }
+
+    void redirectsOnTheSameServerAreFollowed() {
+        QFETCH(int, hops);
+        QFETCH(bool, wholeAddress);
+        CheckFixture fixture;
+        const QStringList paths = RedirectChain(fixture.Server, hops, wholeAddress);
+        QStringList replies(hops, QStringLiteral("Reply: 30x Moved"));
+        replies << QStringLiteral("Reply: 200 OK");
+        GiveUpAfterAWhile(fixture);
+        for (int run = 0; run < 20; ++run) {
+            fixture.Server.Requests.clear();
+            fixture.Statuses.clear();
+            QCOMPARE(fixture.Check(), (QStringList{Connected, UpToDate}));
+            fixture.VerifyEnded();
+            QCOMPARE(fixture.Server.Requests, paths);
+            QStringList seen = fixture.Statuses.filter(QRegularExpression("^Reply: "));
+            seen.replaceInStrings(QRegularExpression("^Reply: 30[0-9]"), "Reply: 30x");
+            QCOMPARE(seen, replies);
+            QCOMPARE(fixture.Module.CheckHttp->BytesReceived(), VersionText(3, 0, 1000).size());
+        }
+    }
+
+    // A redirect that leads on without end, or away from the scheme, host and port asked
+    // for, ends the check with a status that says so; nothing more is asked of any server.
+    // In the location and the status, %1 stands for the update server's port and %2 for
+    // another server's on this computer.
+    void redirectsWithoutEndOrAwayAreRefused_data() {
+        QTest::addColumn<int>("hops");             // redirects on the server, before the last
+        QTest::addColumn<QByteArray>("location");  // of the last redirect (empty: no other)
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<int>("requests");
+        const QString tooMany = QStringLiteral("Too many redirects: more than 5");
+        const QString notSecure = QStringLiteral("Redirected to an address that is not secure: ");
+        const QString away = QStringLiteral("Refused a redirect away from the update server: ");
+        QTest::newRow("to itself") << 0 << QByteArray("/version.txt") << tooMany << 6;
+        QTest::newRow("in a loop of two") << 1 << QByteArray("/version.txt") << tooMany << 6;
+        QTest::newRow("past the limit")
+            << THttpClient::MostRedirects + 1 << QByteArray() << tooMany << 6;
+        QTest::newRow("to a file")
+            << 1 << QByteArray("file:///etc/passwd") << notSecure + "file:///etc/passwd" << 2;
+        QTest::newRow("to FTP") << 0 << QByteArray("ftp://127.0.0.1:%1/version.txt")
+                                << notSecure + "ftp://127.0.0.1:%1/version.txt" << 1;
+        QTest::newRow("to plain HTTP on another computer")
+            << 0 << QByteArray("http://updates.example.org/version.txt")
+            << notSecure + "http://updates.example.org/version.txt" << 1;
+        QTest::newRow("to HTTPS on the same host and port")
+            << 0 << QByteArray("https://127.0.0.1:%1/version.txt")
+            << away + "https://127.0.0.1:%1/version.txt" << 1;
+        QTest::newRow("to another name of this computer")
+            << 1 << QByteArray("http://localhost:%1/version.txt")
+            << away + "http://localhost:%1/version.txt" << 2;
+        QTest::newRow("to another port") << 0 << QByteArray("http://127.0.0.1:%2/version.txt")
+                                         << away + "http://127.0.0.1:%2/version.txt" << 1;
+    }
+
+    void redirectsWithoutEndOrAwayAreRefused() {
+        QFETCH(int, hops);
+        QFETCH(QByteArray, location);
+        QFETCH(QString, status);
+        QFETCH(int, requests);
+        CheckFixture fixture;
+        LocalHttpServer other;
+        other.Replies["/version.txt"] = {200, VersionText(3, 0, 1000)};
+        const auto ports = [&](QString text) {
+            return text.replace("%1", QString::number(fixture.Server.Port()))
+                .replace("%2", QString::number(other.Port()));
+        };
+        const QStringList paths = RedirectChain(fixture.Server, hops, false);
+        if (!location.isEmpty()) {
+            fixture.Server.Replies[paths.last().toLatin1()] =
+                Redirect(302, ports(QString::fromLatin1(location)).toLatin1());
+        }
+        GiveUpAfterAWhile(fixture);
+        QCOMPARE(fixture.Check(), QStringList{Connected});
+        fixture.VerifyEnded();
+        QCOMPARE(fixture.Status(), ports(status));
+        QCOMPARE(fixture.Server.Requests.size(), requests);
+        QCOMPARE(fixture.Server.Requests.mid(0, paths.size()), paths.mid(0, requests));
+        QVERIFY(other.Requests.isEmpty());
     }
 
     void aConnectionClosedWithoutAReplyEndsTheCheck() {
