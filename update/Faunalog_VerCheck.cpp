@@ -10,6 +10,7 @@
 #include "about/ScreenCentre.h"
 #include "app/Faunalog_Module.h"
 #include "main/MessageBoxes.h"
+#include "update/FitStatus.h"
 #include "update/HttpClient.h"
 #include "update/UpdateHost.h"
 #include "update/VersionRule.h"
@@ -25,24 +26,6 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, int
     QLabel* label = Place(new QLabel(caption, parent), name, left, top);
     label->adjustSize();
     return label;
-}
-
-// A status as the frame shows it: on one line when it fits the room; otherwise on two, broken
-// at the last blank that lets the first fit, the second shortened in the middle when it is
-// still too long (a text without such a blank: one line shortened in the middle).
-QString FitStatus(const QString& text, const QFontMetrics& metrics, int room) {
-    if (metrics.horizontalAdvance(text) <= room) {
-        return text;
-    }
-    qsizetype blank = text.lastIndexOf(QLatin1Char(' '));
-    while (blank > 0 && metrics.horizontalAdvance(text.left(blank)) > room) {
-        blank = text.lastIndexOf(QLatin1Char(' '), blank - 1);
-    }
-    if (blank <= 0) {
-        return metrics.elidedText(text, Qt::ElideMiddle, room);
-    }
-    return text.left(blank) + QLatin1Char('\n') +
-           metrics.elidedText(text.mid(blank + 1), Qt::ElideMiddle, room);
 }
 
 }  // namespace

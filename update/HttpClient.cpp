@@ -16,6 +16,23 @@ namespace {
 
 const QString AbortedText = QStringLiteral("Transfer aborted");
 
+// A text of the server as a status shows it: its first MostShownOfReply characters, an
+// ellipsis marking the rest.
+QString Shortened(const QString& text) {
+    qsizetype kept = THttpClient::MostShownOfReply;
+    if (text.size() <= kept) {
+        return text;
+    }
+    if (text[kept - 1].isHighSurrogate()) {
+        --kept;  // a character is kept whole or not at all
+    }
+    return text.left(kept) + QChar(0x2026);
+}
+
+QString Shown(const QUrl& url) {
+    return Shortened(url.toDisplayString());
+}
+
 int StatusCode(const QNetworkReply* reply) {
     return reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
 }
@@ -24,7 +41,7 @@ int StatusCode(const QNetworkReply* reply) {
 QString StatusLine(const QNetworkReply* reply) {
     return QStringLiteral("%1 %2")
         .arg(StatusCode(reply))
-        .arg(reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString());
+        .arg(Shortened(reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString()));
 }
 
 bool IsSuccessReply(const QNetworkReply* reply) {
@@ -111,7 +128,7 @@ void THttpClient::LookUpHost(const QUrl& url) {
     LookupId = QHostInfo::lookupHost(url.host(), this, [this, url](const QHostInfo& host) {
         LookupId = -1;
         if (host.error() != QHostInfo::NoError) {
-            Fail(host.errorString());
+            Fail(Shortened(host.errorString()));
             return;
         }
         emit HostResolved();
@@ -195,13 +212,11 @@ void THttpClient::FollowRedirect(const QUrl& target) {
     if (++Redirects > MostRedirects) {
         Fail(QStringLiteral("Too many redirects: more than %1").arg(MostRedirects));
     } else if (!IsAllowedAddress(target)) {
-        Fail(QStringLiteral("Redirected to an address that is not secure: ") +
-             target.toDisplayString());
+        Fail(QStringLiteral("Redirected to an address that is not secure: ") + Shown(target));
     } else if (!IsSameServer(target, Asked)) {
-        Fail(QStringLiteral("Refused a redirect away from the update server: ") +
-             target.toDisplayString());
+        Fail(QStringLiteral("Refused a redirect away from the update server: ") + Shown(target));
     } else {
-        emit Status(QStringLiteral("Redirected to ") + target.toDisplayString());
+        emit Status(QStringLiteral("Redirected to ") + Shown(target));
         ReleaseReply();
         StartRequest(target);
     }
@@ -267,7 +282,7 @@ bool THttpClient::FinishTransfer() {
     ProgressTimer->stop();
     if (Reply) {  // the reply has ended by itself
         if (Reply->error() != QNetworkReply::NoError) {
-            Fail(Reply->errorString());
+            Fail(Shortened(Reply->errorString()));
         } else if (!IsSuccessReply(Reply)) {
             RefuseErrorReply();  // a reply without a body, such as 304, is no success either
         }

@@ -17,6 +17,8 @@ class TCheckedSaveFile;
 // "https" addresses are fetched, and "http" ones on this computer; certificates are checked.
 // Redirects are followed by the client itself, each with a request and a reply of its own,
 // and only to the scheme, host and port that Get was given, at most MostRedirects times.
+// Whatever the server sends that goes into a status text is shortened to MostShownOfReply
+// characters.
 class THttpClient : public QObject {
     Q_OBJECT
   public:
@@ -53,6 +55,7 @@ class THttpClient : public QObject {
     static constexpr qint64 ReadBufferSize = 64 * 1024;
     static constexpr qint64 LeastProgress = 1024;  // one kilobyte
     static constexpr int MostRedirects = 5;
+    static constexpr qsizetype MostShownOfReply = 400;
 
   signals:
     void HostResolved();

@@ -1,5 +1,6 @@
 // HTTP replies to the version check that are empty, cut off, enormous, endless or slow,
-// and redirects that lead on without end or away from the update server.
+// redirects that lead on without end or away from the update server, and status texts of
+// the server too long to show.
 // Covered elsewhere (VersionCheckTest): an empty version text, a version text or installer
 // cut off, a missing file, a refused connection, an installer download aborted while it is
 // slow.
@@ -8,9 +9,13 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
+#include <algorithm>
 
 #include "TestSettings.h"
 #include "tests/update/VersionCheckFixture.h"
+#include "update/FitStatus.h"
+
+Q_DECLARE_METATYPE(LocalReply)
 
 namespace {
 
@@ -262,6 +267,99 @@ class VersionCheckFaultsTest : public QObject {
         QCOMPARE(fixture.Server.Requests.size(), requests);
         QCOMPARE(fixture.Server.Requests.mid(0, paths.size()), paths.mid(0, requests));
         QVERIFY(other.Requests.isEmpty());
+    }
+
+    // What the server says in its status line or headers is shown shortened, however long
+    // it is: the check ends as it would with a short text, and every status stays short.
+    void longStatusTextsOfTheServerAreShortened_data() {
+        QTest::addColumn<LocalReply>("reply");
+        QTest::addColumn<QString>("status");  // how one of the statuses begins
+        QTest::addColumn<QStringList>("messages");
+        const QByteArray words = QByteArray("a ").repeated(30 * 1024);
+        LocalReply missing{404, "Not Found"};
+        missing.Reason = words;
+        LocalReply found{200, VersionText(3, 0, 1000)};
+        found.Reason = words.left(32 * 1024);
+        const LocalReply away =
+            Redirect(301, "http://updates.example.org/" + QByteArray("a/").repeated(30 * 1024));
+        QTest::newRow("a reason of 60 KB")
+            << missing << "The update server answered 404 a a a " << QStringList{Connected};
+        QTest::newRow("a reason of 32 KB, and the version text")
+            << found << "Reply: 200 a a a " << QStringList{Connected, UpToDate};
+        QTest::newRow("an address of 60 KB")
+            << away
+            << "Redirected to an address that is not secure: http://updates.example.org/a/a/"
+            << QStringList{Connected};
+    }
+
+    void longStatusTextsOfTheServerAreShortened() {
+        QFETCH(LocalReply, reply);
+        QFETCH(QString, status);
+        QFETCH(QStringList, messages);
+        CheckFixture fixture;
+        fixture.Server.Replies["/version.txt"] = reply;
+        GiveUpAfterAWhile(fixture);
+        QCOMPARE(fixture.Check(), messages);
+        fixture.VerifyEnded();
+        QVERIFY2(std::ranges::any_of(fixture.Statuses,
+                                     [&](const QString& text) { return text.startsWith(status); }),
+                 qPrintable(fixture.Statuses.join('\n').left(2000)));
+        const qsizetype longest = THttpClient::MostShownOfReply + 100;
+        for (const QString& text : fixture.Statuses) {
+            QVERIFY2(text.size() <= longest, qPrintable(text.left(200)));
+        }
+        QVERIFY(fixture.Status().size() <= longest);
+        QVERIFY(fixture.Form.ProPanel->text().size() <= longest);
+    }
+
+    // However long a status is, what is shown of it is its beginning and its end on at most
+    // two lines that fit the room: the first up to the last blank that lets it fit, the second
+    // shortened in the middle (without such a blank: one line shortened in the middle).
+    void fitStatusShowsTheEndsOfAHugeText_data() {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("a short text") << QStringLiteral("Connected");
+        QTest::newRow("a few words too many") << QStringLiteral("The update server answered 404 ") +
+                                                     QStringLiteral("many words ").repeated(8) +
+                                                     QStringLiteral("end");
+        QTest::newRow("60 KB of words") << QStringLiteral("word ").repeated(12 * 1024) + "end";
+        QTest::newRow("60 KB without a blank") << QStringLiteral("x").repeated(60 * 1024) + "end";
+        QTest::newRow("a few words, then 60 KB without a blank")
+            << QStringLiteral("Redirected to ") + QStringLiteral("y").repeated(60 * 1024) + "end";
+    }
+
+    void fitStatusShowsTheEndsOfAHugeText() {
+        QFETCH(QString, text);
+        const QFontMetrics metrics(QFont(QStringLiteral("Liberation Sans")));
+        const int room = 369;
+        const QString shown = FitStatus(text, metrics, room);
+        if (metrics.horizontalAdvance(text) <= room) {
+            QCOMPARE(shown, text);
+            return;
+        }
+        const QStringList lines = shown.split(QLatin1Char('\n'));
+        QVERIFY(lines.size() <= 2);
+        for (const QString& line : lines) {
+            QVERIFY2(metrics.horizontalAdvance(line) <= room, qPrintable(line));
+        }
+        QString rest = text;
+        if (lines.size() == 2) {
+            QVERIFY(text.startsWith(lines[0] + QLatin1Char(' ')));
+            const qsizetype nextBlank = text.indexOf(QLatin1Char(' '), lines[0].size() + 1);
+            QVERIFY(nextBlank < 0 || metrics.horizontalAdvance(text.left(nextBlank)) > room);
+            rest = text.mid(lines[0].size() + 1);
+        } else {
+            QVERIFY(text.indexOf(QLatin1Char(' '), 1) < 0 ||
+                    metrics.horizontalAdvance(text.left(text.indexOf(QLatin1Char(' '), 1))) > room);
+        }
+        const QString last = lines.last();
+        const qsizetype ellipsis = last.indexOf(QChar(0x2026));
+        if (ellipsis < 0) {
+            QCOMPARE(last, rest);
+        } else {
+            QVERIFY(rest.startsWith(last.left(ellipsis)));
+            QVERIFY(rest.endsWith(last.mid(ellipsis + 1)));
+            QVERIFY(last.mid(ellipsis + 1).endsWith(QStringLiteral("end")));
+        }
     }
 
     void aConnectionClosedWithoutAReplyEndsTheCheck() {
