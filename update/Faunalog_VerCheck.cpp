@@ -131,6 +131,7 @@ void TVersionCheckForm::BeginCheckButClick() {
                     {TMessageButton::Yes, TMessageButton::No}) == TMessageButton::Yes) {
         DataModule.CheckHttp->TimeOut = ReadUpdateTimeOut();
         DataModule.CheckHttp->InputFileMode = false;
+        DataModule.CheckHttp->ExpectedSize = -1;
         Fetch("/version.txt");
     }
     ProPanel->unsetCursor();
@@ -256,6 +257,7 @@ void TVersionCheckForm::OfferDownload(const std::vector<std::string>& versionLin
     THttpClient* client = DataModule.CheckHttp;
     client->InputFileMode = true;
     client->Body = fileName + QStringLiteral(".Exe");
+    client->ExpectedSize = size.Bytes;
     // The bar counts whole kilobytes. A range of 0 to 0 would make it a busy bar, so an
     // installer of less than a kilobyte gets a range of 0 to 1.
     FileProBar->setMaximum(std::max(1, ProgressMaximum(size.Bytes)));

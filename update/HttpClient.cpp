@@ -173,17 +173,24 @@ void THttpClient::StartRequest(const QUrl& url) {
     });
 }
 
-// The status and headers have arrived: a redirect is followed, an error reply refused.
+// The status and headers have arrived: a redirect is followed, an error reply refused, and
+// a body of another length than expected is not waited for.
 void THttpClient::ReadReplyHead() {
     emit Status(QStringLiteral("Reply: ") + StatusLine(Reply));
     if (!Reply) {
         return;  // aborted meanwhile
     }
     const QUrl target = Reply->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl();
+    const QVariant length = Reply->header(QNetworkRequest::ContentLengthHeader);
     if (target.isValid()) {
         FollowRedirect(Reply->url().resolved(target));
     } else if (StatusCode(Reply) >= 400) {
         RefuseErrorReply();
+    } else if (IsSuccessReply(Reply) && ExpectedSize >= 0 && length.isValid() &&
+               length.toLongLong() != ExpectedSize) {
+        Fail(QStringLiteral("The reply is %1 bytes long, not the %2 bytes expected")
+                 .arg(length.toLongLong())
+                 .arg(ExpectedSize));
     }
 }
 
@@ -193,6 +200,10 @@ void THttpClient::ReadPacket() {
         return;
     }
     const QByteArray data = Reply->readAll();
+    if (ExpectedSize >= 0 && Received + data.size() > ExpectedSize) {
+        Fail(QStringLiteral("The reply is longer than the %1 bytes expected").arg(ExpectedSize));
+        return;
+    }
     if (File) {
         if (!File->Write(data)) {
             FailToWrite();
@@ -285,6 +296,11 @@ bool THttpClient::FinishTransfer() {
             Fail(Shortened(Reply->errorString()));
         } else if (!IsSuccessReply(Reply)) {
             RefuseErrorReply();  // a reply without a body, such as 304, is no success either
+        } else if (ExpectedSize >= 0 && Received != ExpectedSize) {
+            // Also when the reply said nothing of its length and the connection closed early.
+            Fail(QStringLiteral("The reply ended after %1 of the %2 bytes expected")
+                     .arg(Received)
+                     .arg(ExpectedSize));
         }
         ReleaseReply();
     }

@@ -35,6 +35,10 @@ class THttpClient : public QObject {
     // interval and fails when less than LeastProgress bytes of the body arrived in the last
     // one, be the server silent or sending a byte now and then. 0: it may take any time.
     int TimeOut = 0;
+    // The size of the body in bytes, when it is known beforehand (-1: not known). A reply
+    // that announces another "Content-Length", or whose body turns out shorter or longer,
+    // fails; its reading stops as soon as more arrived than expected.
+    qint64 ExpectedSize = -1;
 
     // Fetches the address. True when the transfer succeeded; Success has then been raised
     // (and whatever it started has ended). Otherwise ErrorText tells why.

@@ -1,6 +1,6 @@
 // HTTP replies to the version check that are empty, cut off, enormous, endless or slow,
-// redirects that lead on without end or away from the update server, and status texts of
-// the server too long to show.
+// redirects that lead on without end or away from the update server, status texts of the
+// server too long to show, and installers of another size than the version text announces.
 // Covered elsewhere (VersionCheckTest): an empty version text, a version text or installer
 // cut off, a missing file, a refused connection, an installer download aborted while it is
 // slow.
@@ -18,6 +18,9 @@
 Q_DECLARE_METATYPE(LocalReply)
 
 namespace {
+
+const QString NoInstallerSize =
+    QStringLiteral("Line 3 of the version text is not an installer size from 1 byte to 1 GiB");
 
 // A redirect in HTTP/1.0, the connection closed after it, as some servers send them.
 LocalReply Redirect(int status, const QByteArray& location) {
@@ -360,6 +363,82 @@ class VersionCheckFaultsTest : public QObject {
             QVERIFY(rest.endsWith(last.mid(ellipsis + 1)));
             QVERIFY(last.mid(ellipsis + 1).endsWith(QStringLiteral("end")));
         }
+    }
+
+    // An installer of another size than the version text announces is no success: the
+    // download fails and says why, keeps nothing of what arrived and leaves the older file
+    // of that name as it was; reading stops once more than announced has arrived.
+    void anInstallerOfAnotherSizeThanAnnouncedFails_data() {
+        QTest::addColumn<LocalReply>("installer");
+        QTest::addColumn<QString>("status");  // empty: the network layer's own reason
+        const QByteArray announced = LocalHttpServer::Pattern(0, 100000);
+        const LocalReply cutOff{200, announced, 50000};
+        LocalReply cutOffWithoutLength{200, announced.left(50000)};
+        cutOffWithoutLength.Http10 = true;
+        cutOffWithoutLength.NoLength = true;
+        LocalReply endless;
+        endless.Generated = 16 * 1024 * 1024;
+        endless.Http10 = true;
+        endless.NoLength = true;
+        QTest::newRow("cut off, by its Content-Length") << cutOff << QString();
+        QTest::newRow("cut off, without a Content-Length")
+            << cutOffWithoutLength
+            << QStringLiteral("The reply ended after 50000 of the 100000 bytes expected");
+        QTest::newRow("half as long, by its Content-Length")
+            << LocalReply{200, announced.left(50000)}
+            << QStringLiteral("The reply is 50000 bytes long, not the 100000 bytes expected");
+        QTest::newRow("longer, by its Content-Length")
+            << LocalReply{200, LocalHttpServer::Pattern(0, 150000)}
+            << QStringLiteral("The reply is 150000 bytes long, not the 100000 bytes expected");
+        QTest::newRow("without end, without a Content-Length")
+            << endless << QStringLiteral("The reply is longer than the 100000 bytes expected");
+    }
+
+    void anInstallerOfAnotherSizeThanAnnouncedFails() {
+        QFETCH(LocalReply, installer);
+        QFETCH(QString, status);
+        CheckFixture fixture;
+        fixture.ChosenName = QStringLiteral("Setup");
+        const QString written = fixture.Folder.filePath(QStringLiteral("Setup.Exe"));
+        {
+            QFile older(written);
+            QVERIFY(older.open(QIODevice::WriteOnly));
+            older.write("an older installer");
+        }
+        fixture.Server.Replies["/version.txt"] = {200, VersionText(3, 1, 100000)};
+        fixture.Server.Replies["/install.exe"] = installer;
+        GiveUpAfterAWhile(fixture);
+        QCOMPARE(fixture.Check(), (QStringList{Connected, NewerRelease, BeginDownload}));
+        fixture.VerifyEnded();
+        QCOMPARE(fixture.Status(),
+                 status.isEmpty() ? fixture.Module.CheckHttp->ErrorText() : status);
+        QVERIFY(!fixture.Status().isEmpty());
+        QCOMPARE(fixture.Server.Requests, (QStringList{"/version.txt", "/install.exe"}));
+        QCOMPARE(fixture.FilesInFolder(), QStringList{"Setup.Exe"});
+        QCOMPARE(ReadAll(written), QByteArray("an older installer"));
+        QVERIFY(fixture.Module.CheckHttp->BytesReceived() <= 100000);
+    }
+
+    // An installer size below one byte or above the largest accepted ends the download
+    // before a file is chosen or anything is fetched.
+    void anInstallerSizeOutOfBoundsIsRefused_data() {
+        QTest::addColumn<QByteArray>("sizeLine");
+        QTest::newRow("negative") << QByteArray("-5");
+        QTest::newRow("nothing") << QByteArray("0");
+        QTest::newRow("past 1 GiB") << QByteArray("1073741825");
+    }
+
+    void anInstallerSizeOutOfBoundsIsRefused() {
+        QFETCH(QByteArray, sizeLine);
+        CheckFixture fixture;
+        fixture.ChosenName = QStringLiteral("Setup");
+        fixture.Server.Replies["/version.txt"] = {200, "3\r\n1\r\n" + sizeLine + "\r\n"};
+        fixture.Server.Replies["/install.exe"] = {200, LocalHttpServer::Pattern(0, 2048)};
+        QCOMPARE(fixture.Check(), (QStringList{Connected, NewerRelease, BeginDownload}));
+        fixture.VerifyEnded();
+        QCOMPARE(fixture.Status(), NoInstallerSize);
+        QCOMPARE(fixture.Server.Requests, QStringList{"/version.txt"});
+        QCOMPARE(fixture.FilesInFolder(), QStringList{});
     }
 
     void aConnectionClosedWithoutAReplyEndsTheCheck() {
