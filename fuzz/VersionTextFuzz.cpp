@@ -51,8 +51,9 @@ void CheckVersionText(std::string_view received) {
     const TInstallerSize size = ReadInstallerSize(lines);
     const std::optional<int32_t> line3 =
         lines.size() < 3 ? std::nullopt : ParseWholeNumber(lines[2]);
-    Require(size.Problem.empty() == line3.has_value() && (!line3 || size.Bytes == *line3),
-            "the installer size is line 3, or unreadable with a reason");
+    const bool sizeAccepted = line3 && *line3 >= 1 && *line3 <= LargestInstaller;
+    Require(size.Problem.empty() == sizeAccepted && (!sizeAccepted || size.Bytes == *line3),
+            "the installer size is line 3 from 1 byte to 1 GiB, or refused with a reason");
     const int maximum = ProgressMaximum(size.Bytes);
     Require(maximum >= 0, "the progress maximum is never negative");
     int64_t bytesReceived = 0;

@@ -10,6 +10,7 @@
 #include "about/ScreenCentre.h"
 #include "app/Faunalog_Module.h"
 #include "main/MessageBoxes.h"
+#include "update/FitStatus.h"
 #include "update/HttpClient.h"
 #include "update/UpdateHost.h"
 #include "update/VersionRule.h"
@@ -25,24 +26,6 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, int
     QLabel* label = Place(new QLabel(caption, parent), name, left, top);
     label->adjustSize();
     return label;
-}
-
-// A status as the frame shows it: on one line when it fits the room; otherwise on two, broken
-// at the last blank that lets the first fit, the second shortened in the middle when it is
-// still too long (a text without such a blank: one line shortened in the middle).
-QString FitStatus(const QString& text, const QFontMetrics& metrics, int room) {
-    if (metrics.horizontalAdvance(text) <= room) {
-        return text;
-    }
-    qsizetype blank = text.lastIndexOf(QLatin1Char(' '));
-    while (blank > 0 && metrics.horizontalAdvance(text.left(blank)) > room) {
-        blank = text.lastIndexOf(QLatin1Char(' '), blank - 1);
-    }
-    if (blank <= 0) {
-        return metrics.elidedText(text, Qt::ElideMiddle, room);
-    }
-    return text.left(blank) + QLatin1Char('\n') +
-           metrics.elidedText(text.mid(blank + 1), Qt::ElideMiddle, room);
 }
 
 }  // namespace
@@ -148,6 +131,7 @@ void TVersionCheckForm::BeginCheckButClick() {
                     {TMessageButton::Yes, TMessageButton::No}) == TMessageButton::Yes) {
         DataModule.CheckHttp->TimeOut = ReadUpdateTimeOut();
         DataModule.CheckHttp->InputFileMode = false;
+        DataModule.CheckHttp->ExpectedSize = -1;
         Fetch("/version.txt");
     }
     ProPanel->unsetCursor();
@@ -273,6 +257,7 @@ void TVersionCheckForm::OfferDownload(const std::vector<std::string>& versionLin
     THttpClient* client = DataModule.CheckHttp;
     client->InputFileMode = true;
     client->Body = fileName + QStringLiteral(".Exe");
+    client->ExpectedSize = size.Bytes;
     // The bar counts whole kilobytes. A range of 0 to 0 would make it a busy bar, so an
     // installer of less than a kilobyte gets a range of 0 to 1.
     FileProBar->setMaximum(std::max(1, ProgressMaximum(size.Bytes)));

@@ -6,6 +6,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QTimer>
+#include <utility>
 
 #include "main/CheckedSaveFile.h"
 #include "main/RecordTextQt.h"
@@ -15,6 +16,23 @@ namespace {
 
 const QString AbortedText = QStringLiteral("Transfer aborted");
 
+// A text of the server as a status shows it: its first MostShownOfReply characters, an
+// ellipsis marking the rest.
+QString Shortened(const QString& text) {
+    qsizetype kept = THttpClient::MostShownOfReply;
+    if (text.size() <= kept) {
+        return text;
+    }
+    if (text[kept - 1].isHighSurrogate()) {
+        --kept;  // a character is kept whole or not at all
+    }
+    return text.left(kept) + QChar(0x2026);
+}
+
+QString Shown(const QUrl& url) {
+    return Shortened(url.toDisplayString());
+}
+
 int StatusCode(const QNetworkReply* reply) {
     return reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
 }
@@ -23,7 +41,7 @@ int StatusCode(const QNetworkReply* reply) {
 QString StatusLine(const QNetworkReply* reply) {
     return QStringLiteral("%1 %2")
         .arg(StatusCode(reply))
-        .arg(reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString());
+        .arg(Shortened(reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString()));
 }
 
 bool IsSuccessReply(const QNetworkReply* reply) {
@@ -35,6 +53,16 @@ bool IsAllowedAddress(const QUrl& url) {
     return url.isValid() && !url.host().isEmpty() &&
            (scheme == QLatin1String("https") ||
             (scheme == QLatin1String("http") && IsLoopbackHost(url.host().toStdString())));
+}
+
+// The same scheme, host and port.
+bool IsSameServer(const QUrl& one, const QUrl& other) {
+    const auto port = [](const QUrl& url) {
+        return url.port(
+            url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0 ? 443 : 80);
+    };
+    return one.scheme().compare(other.scheme(), Qt::CaseInsensitive) == 0 &&
+           one.host().compare(other.host(), Qt::CaseInsensitive) == 0 && port(one) == port(other);
 }
 
 }  // namespace
@@ -57,6 +85,8 @@ bool THttpClient::Get(const QUrl& url) {
     Error.clear();
     Text.clear();
     Received = 0;
+    Asked = url;
+    Redirects = 0;
     WasConnected = false;
     WriteFailed = false;
     if (!IsAllowedAddress(url)) {
@@ -98,7 +128,7 @@ void THttpClient::LookUpHost(const QUrl& url) {
     LookupId = QHostInfo::lookupHost(url.host(), this, [this, url](const QHostInfo& host) {
         LookupId = -1;
         if (host.error() != QHostInfo::NoError) {
-            Fail(host.errorString());
+            Fail(Shortened(host.errorString()));
             return;
         }
         emit HostResolved();
@@ -107,37 +137,61 @@ void THttpClient::LookUpHost(const QUrl& url) {
 }
 
 void THttpClient::StartRequest(const QUrl& url) {
-    if (!Loop) {
-        return;  // aborted while the host was looked up
+    if (!Loop || !Error.isEmpty()) {
+        return;  // ended while the host was looked up
     }
     QNetworkRequest request(url);
+    // Redirects are followed here, with a new request, rather than inside the reply.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                         QNetworkRequest::UserVerifiedRedirectPolicy);
+                         QNetworkRequest::ManualRedirectPolicy);
     emit Status(QStringLiteral("Connecting to ") + url.authority());
-    Reply = Network->get(request);
-    Reply->setReadBufferSize(ReadBufferSize);
-    connect(Reply, &QNetworkReply::encrypted, this,
-            [this] { emit Status(QStringLiteral("Secure connection established")); });
-    connect(Reply, &QNetworkReply::requestSent, this, [this] {
+    QNetworkReply* reply = Network->get(request);
+    Reply = reply;
+    reply->setReadBufferSize(ReadBufferSize);
+    // A signal is acted on only while its reply is the one in progress.
+    const auto on = [this, reply](auto signal, auto handler) {
+        connect(reply, signal, this, [this, reply, handler] {
+            if (reply == Reply) {
+                handler();
+            }
+        });
+    };
+    on(&QNetworkReply::encrypted,
+       [this] { emit Status(QStringLiteral("Secure connection established")); });
+    on(&QNetworkReply::requestSent, [this] {
         if (!WasConnected) {
             WasConnected = true;
             emit Connected();
         }
     });
-    connect(Reply, &QNetworkReply::metaDataChanged, this, [this] {
-        emit Status(QStringLiteral("Reply: ") + StatusLine(Reply));
-        if (StatusCode(Reply) >= 400) {
-            RefuseErrorReply();
-        }
-    });
-    connect(Reply, &QNetworkReply::redirected, this,
-            [this](const QUrl& target) { CheckRedirect(target); });
-    connect(Reply, &QNetworkReply::readyRead, this, [this] { ReadPacket(); });
-    connect(Reply, &QNetworkReply::finished, this, [this] {
+    on(&QNetworkReply::metaDataChanged, [this] { ReadReplyHead(); });
+    on(&QNetworkReply::readyRead, [this] { ReadPacket(); });
+    on(&QNetworkReply::finished, [this] {
         if (Loop) {
             Loop->quit();
         }
     });
+}
+
+// The status and headers have arrived: a redirect is followed, an error reply refused, and
+// a body of another length than expected is not waited for.
+void THttpClient::ReadReplyHead() {
+    emit Status(QStringLiteral("Reply: ") + StatusLine(Reply));
+    if (!Reply) {
+        return;  // aborted meanwhile
+    }
+    const QUrl target = Reply->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl();
+    const QVariant length = Reply->header(QNetworkRequest::ContentLengthHeader);
+    if (target.isValid()) {
+        FollowRedirect(Reply->url().resolved(target));
+    } else if (StatusCode(Reply) >= 400) {
+        RefuseErrorReply();
+    } else if (IsSuccessReply(Reply) && ExpectedSize >= 0 && length.isValid() &&
+               length.toLongLong() != ExpectedSize) {
+        Fail(QStringLiteral("The reply is %1 bytes long, not the %2 bytes expected")
+                 .arg(length.toLongLong())
+                 .arg(ExpectedSize));
+    }
 }
 
 void THttpClient::ReadPacket() {
@@ -146,6 +200,10 @@ void THttpClient::ReadPacket() {
         return;
     }
     const QByteArray data = Reply->readAll();
+    if (ExpectedSize >= 0 && Received + data.size() > ExpectedSize) {
+        Fail(QStringLiteral("The reply is longer than the %1 bytes expected").arg(ExpectedSize));
+        return;
+    }
     if (File) {
         if (!File->Write(data)) {
             FailToWrite();
@@ -161,14 +219,18 @@ void THttpClient::ReadPacket() {
     emit PacketReceived();
 }
 
-void THttpClient::CheckRedirect(const QUrl& target) {
-    if (!IsAllowedAddress(target)) {
-        Fail(QStringLiteral("Redirected to an address that is not secure: ") +
-             target.toDisplayString());
-        return;
+void THttpClient::FollowRedirect(const QUrl& target) {
+    if (++Redirects > MostRedirects) {
+        Fail(QStringLiteral("Too many redirects: more than %1").arg(MostRedirects));
+    } else if (!IsAllowedAddress(target)) {
+        Fail(QStringLiteral("Redirected to an address that is not secure: ") + Shown(target));
+    } else if (!IsSameServer(target, Asked)) {
+        Fail(QStringLiteral("Refused a redirect away from the update server: ") + Shown(target));
+    } else {
+        emit Status(QStringLiteral("Redirected to ") + Shown(target));
+        ReleaseReply();
+        StartRequest(target);
     }
-    emit Status(QStringLiteral("Redirected to ") + target.toDisplayString());
-    emit Reply->redirectAllowed();
 }
 
 // The body of an error reply is neither kept nor waited for.
@@ -200,9 +262,7 @@ void THttpClient::Fail(const QString& text) {
         QHostInfo::abortHostLookup(LookupId);
         LookupId = -1;
     }
-    if (Reply && !Reply->isFinished()) {
-        Reply->abort();  // finishes the reply at once, which ends the loop
-    }
+    ReleaseReply();
     if (Loop) {
         Loop->quit();
     }
@@ -213,18 +273,36 @@ void THttpClient::FailToWrite() {
     Fail(File->ErrorText());
 }
 
+// Lets the reply in progress go. It is disconnected first, so that no signal of it reaches
+// the client any more: neither those its abort raises nor any still on their way.
+void THttpClient::ReleaseReply() {
+    QNetworkReply* reply = std::exchange(Reply, nullptr);
+    if (!reply) {
+        return;
+    }
+    reply->disconnect(this);
+    if (!reply->isFinished()) {
+        reply->abort();
+    }
+    reply->deleteLater();
+}
+
 // Settles the ended transfer: keeps its body or throws it away, and raises the closing
 // events. Gives whether it succeeded.
 bool THttpClient::FinishTransfer() {
     ProgressTimer->stop();
-    if (Reply) {
-        if (Error.isEmpty() && Reply->error() != QNetworkReply::NoError) {
-            Error = Reply->errorString();
+    if (Reply) {  // the reply has ended by itself
+        if (Reply->error() != QNetworkReply::NoError) {
+            Fail(Shortened(Reply->errorString()));
         } else if (!IsSuccessReply(Reply)) {
             RefuseErrorReply();  // a reply without a body, such as 304, is no success either
+        } else if (ExpectedSize >= 0 && Received != ExpectedSize) {
+            // Also when the reply said nothing of its length and the connection closed early.
+            Fail(QStringLiteral("The reply ended after %1 of the %2 bytes expected")
+                     .arg(Received)
+                     .arg(ExpectedSize));
         }
-        Reply->deleteLater();
-        Reply = nullptr;
+        ReleaseReply();
     }
     if (Error.isEmpty()) {
         if (File && !File->Commit()) {

@@ -15,6 +15,10 @@ class TCheckedSaveFile;
 // A small HTTP client over QNetworkAccessManager. Get performs a whole transfer and returns
 // only when it has ended, while window events keep flowing, so a click can Abort it. Only
 // "https" addresses are fetched, and "http" ones on this computer; certificates are checked.
+// Redirects are followed by the client itself, each with a request and a reply of its own,
+// and only to the scheme, host and port that Get was given, at most MostRedirects times.
+// Whatever the server sends that goes into a status text is shortened to MostShownOfReply
+// characters.
 class THttpClient : public QObject {
     Q_OBJECT
   public:
@@ -31,6 +35,10 @@ class THttpClient : public QObject {
     // interval and fails when less than LeastProgress bytes of the body arrived in the last
     // one, be the server silent or sending a byte now and then. 0: it may take any time.
     int TimeOut = 0;
+    // The size of the body in bytes, when it is known beforehand (-1: not known). A reply
+    // that announces another "Content-Length", or whose body turns out shorter or longer,
+    // fails; its reading stops as soon as more arrived than expected.
+    qint64 ExpectedSize = -1;
 
     // Fetches the address. True when the transfer succeeded; Success has then been raised
     // (and whatever it started has ended). Otherwise ErrorText tells why.
@@ -50,6 +58,8 @@ class THttpClient : public QObject {
     // is taken, written to its file or to the text.
     static constexpr qint64 ReadBufferSize = 64 * 1024;
     static constexpr qint64 LeastProgress = 1024;  // one kilobyte
+    static constexpr int MostRedirects = 5;
+    static constexpr qsizetype MostShownOfReply = 400;
 
   signals:
     void HostResolved();
@@ -62,18 +72,24 @@ class THttpClient : public QObject {
   private:
     void LookUpHost(const QUrl& url);
     void StartRequest(const QUrl& url);
+    void ReadReplyHead();
     void ReadPacket();
-    void CheckRedirect(const QUrl& target);
+    void FollowRedirect(const QUrl& target);
     void RefuseErrorReply();
     void CheckProgress();
     void Fail(const QString& text);
     void FailToWrite();
+    void ReleaseReply();
     bool FinishTransfer();
 
     QNetworkAccessManager* Network;
     QTimer* ProgressTimer;
     qint64 ReceivedAtLastCheck = 0;
     QEventLoop* Loop = nullptr;
+    QUrl Asked;  // the address given to Get
+    int Redirects = 0;
+    // The reply of the request in progress. Only its signals reach the client: a reply
+    // is disconnected from it before it is let go.
     QNetworkReply* Reply = nullptr;
     std::unique_ptr<TCheckedSaveFile> File;
     bool WriteFailed = false;

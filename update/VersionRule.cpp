@@ -55,6 +55,9 @@ TInstallerSize ReadInstallerSize(const std::vector<std::string>& lines) {
     if (!size) {
         return {0, NotANumber(3)};
     }
+    if (*size < 1 || *size > LargestInstaller) {
+        return {0, "Line 3 of the version text is not an installer size from 1 byte to 1 GiB"};
+    }
     return {*size, {}};
 }
 

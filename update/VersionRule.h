@@ -30,7 +30,13 @@ struct TInstallerSize {
     std::string Problem;  // why line 3 could not be read; empty when it could
 };
 
+// The largest installer size accepted on line 3: 1 GiB. An installer is far smaller; a
+// larger size can only be wrong, and the byte counts of a download stay well within int.
+constexpr int32_t LargestInstaller = int32_t{1} << 30;
+
 // Line 3, the size of the installer in bytes, read as a whole number when a download starts.
+// A size below 1 or above LargestInstaller is refused with a Problem, as a line that is no
+// number is.
 TInstallerSize ReadInstallerSize(const std::vector<std::string>& lines);
 
 // The progress bar counts whole kilobytes: its maximum is the installer size div 1024 (never

@@ -15,7 +15,8 @@ struct LocalReply {
     QByteArray Body = {};
     // Sends only this many bytes of the body and then closes the connection (-1: all of it).
     qsizetype CutOffAfter = -1;
-    // Sends this many bytes of the body and then nothing more, keeping the connection open.
+    // Sends this many bytes of the body and then nothing more, keeping the connection open,
+    // until SendHeld is called.
     qsizetype HoldAfter = -1;
     // Instead of Body: this many bytes of the test pattern, made while they are sent, as fast
     // as the connection takes them (-1: Body is sent).
@@ -26,6 +27,12 @@ struct LocalReply {
     int TrickleMs = 0;
     // Sent as the "Location" of a redirection (a Status of 301).
     QByteArray Location = {};
+    // The reason phrase of the status line (empty: the usual one of the status).
+    QByteArray Reason = {};
+    // Answers as HTTP/1.0 instead of HTTP/1.1.
+    bool Http10 = false;
+    // Sends no "Content-Length": the body ends where the connection closes.
+    bool NoLength = false;
 };
 
 // A small HTTP server on 127.0.0.1 that answers GET requests from a table of replies and
@@ -56,6 +63,14 @@ class LocalHttpServer : public QObject {
         return bytes;
     }
 
+    // Sends the rest of every reply held back, and closes their connections.
+    void SendHeld() {
+        for (auto held = Held.begin(); held != Held.end(); held = Held.erase(held)) {
+            held.key()->write(held.value());
+            held.key()->disconnectFromHost();
+        }
+    }
+
     QMap<QByteArray, LocalReply> Replies;
     QStringList Requests;
 
@@ -71,18 +86,23 @@ class LocalHttpServer : public QObject {
         Requests << QString::fromLatin1(path);
         const LocalReply reply = Replies.value(path, LocalReply{404, "Not Found"});
         const QByteArray length =
-            reply.Endless
-                ? QByteArray("Transfer-Encoding: chunked")
-                : "Content-Length: " + QByteArray::number(reply.Generated >= 0 ? reply.Generated
-                                                                               : reply.Body.size());
-        const QByteArray reason = reply.Status == 200   ? "OK"
-                                  : reply.Status == 301 ? "Moved Permanently"
-                                                        : "Not Found";
+            reply.Endless    ? QByteArray("Transfer-Encoding: chunked\r\n")
+            : reply.NoLength ? QByteArray()
+                             : "Content-Length: " +
+                                   QByteArray::number(reply.Generated >= 0 ? reply.Generated
+                                                                           : reply.Body.size()) +
+                                   "\r\n";
+        QByteArray reason = reply.Reason;
+        if (reason.isEmpty()) {
+            reason = reply.Status == 200   ? "OK"
+                     : reply.Status == 301 ? "Moved Permanently"
+                                           : "Not Found";
+        }
         const QByteArray location =
             reply.Location.isEmpty() ? QByteArray() : "Location: " + reply.Location + "\r\n";
-        socket->write("HTTP/1.1 " + QByteArray::number(reply.Status) + " " + reason + "\r\n" +
-                      location + length +
-                      "\r\nContent-Type: application/octet-stream\r\nConnection: close\r\n\r\n");
+        socket->write((reply.Http10 ? "HTTP/1.0 " : "HTTP/1.1 ") +
+                      QByteArray::number(reply.Status) + " " + reason + "\r\n" + location + length +
+                      "Content-Type: application/octet-stream\r\nConnection: close\r\n\r\n");
         if (reply.Endless) {
             SendWhileTaken(socket, [body = reply.Body](qint64) {
                 return QByteArray::number(body.size(), 16) + "\r\n" + body + "\r\n";
@@ -95,6 +115,7 @@ class LocalHttpServer : public QObject {
             Trickle(socket, reply.Body, reply.TrickleMs);
         } else if (reply.HoldAfter >= 0) {
             socket->write(reply.Body.left(reply.HoldAfter));
+            Held[socket] = reply.Body.mid(reply.HoldAfter);
         } else {
             socket->write(reply.CutOffAfter >= 0 ? reply.Body.left(reply.CutOffAfter) : reply.Body);
             socket->disconnectFromHost();
@@ -136,4 +157,5 @@ class LocalHttpServer : public QObject {
 
     QTcpServer Server;
     QMap<QTcpSocket*, QByteArray> Pending;
+    QMap<QTcpSocket*, QByteArray> Held;  // the rest of each reply held back
 };

@@ -63,6 +63,8 @@ struct CheckFixture {
         // Notes the largest block of the body that the client found waiting at once.
         QObject::connect(Module.CheckHttp, &THttpClient::Connected, &Form,
                          [this] { LastReceived = 0; });
+        QObject::connect(Module.CheckHttp, &THttpClient::Status, &Form,
+                         [this](const QString& text) { Statuses << text; });
         QObject::connect(Module.CheckHttp, &THttpClient::PacketReceived, &Form, [this] {
             const qint64 received = Module.CheckHttp->BytesReceived();
             LargestPacket = qMax(LargestPacket, received - LastReceived);
@@ -96,6 +98,7 @@ struct CheckFixture {
     QString ChosenName;  // empty: the save dialog is cancelled
     TMyDataModule Module;
     TVersionCheckForm Form;
+    QStringList Statuses;  // every status text of the client, in order
     qint64 LargestPacket = 0;
     qint64 LastReceived = 0;
 };

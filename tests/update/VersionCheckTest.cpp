@@ -95,44 +95,52 @@ class VersionCheckTest : public QObject {
         QCOMPARE(fixture.Status(), status);
     }
 
+    // The bar counts whole kilobytes of the installer: where the server pauses, and at the end.
     void downloadWritesTheChosenNameWithExeAndCountsKilobytes_data() {
         QTest::addColumn<int>("sizeLine");
-        QTest::addColumn<int>("bytesSent");
+        QTest::addColumn<int>("pausedAfter");  // bytes sent before the server pauses (-1: none)
         QTest::addColumn<QString>("chosenName");
         QTest::addColumn<QString>("writtenName");
         QTest::addColumn<int>("maximum");
-        QTest::addColumn<int>("position");
-        QTest::newRow("1500 KB") << 1500 * 1024 << 1500 * 1024 << "Setup"
+        QTest::addColumn<int>("position");  // at the pause, or at the end without one
+        QTest::newRow("1500 KB") << 1500 * 1024 << -1 << "Setup"
                                  << "Setup.Exe" << 1500 << 1500;
         QTest::newRow("2047 bytes") << 4096 << 2047 << "Setup"
                                     << "Setup.Exe" << 4 << 1;
         QTest::newRow("2048 bytes") << 4096 << 2048 << "Setup.Exe"
                                     << "Setup.Exe.Exe" << 4 << 2;
-        QTest::newRow("more than announced") << 2048 << 5000 << "New"
-                                             << "New.Exe" << 2 << 2;
     }
 
     void downloadWritesTheChosenNameWithExeAndCountsKilobytes() {
         QFETCH(int, sizeLine);
-        QFETCH(int, bytesSent);
+        QFETCH(int, pausedAfter);
         QFETCH(QString, chosenName);
         QFETCH(QString, writtenName);
         QFETCH(int, maximum);
         QFETCH(int, position);
         CheckFixture fixture;
         fixture.ChosenName = chosenName;
-        const QByteArray installer = Installer(bytesSent);
+        const QByteArray installer = Installer(sizeLine);
         fixture.Server.Replies["/version.txt"] = {200, VersionText(3, 1, sizeLine)};
-        fixture.Server.Replies["/install.exe"] = {200, installer};
+        fixture.Server.Replies["/install.exe"] = {200, installer, -1, pausedAfter};
+        int positionAtPause = -1;
+        connect(fixture.Module.CheckHttp, &THttpClient::PacketReceived, &fixture.Form, [&] {
+            if (fixture.Module.Downloading &&
+                fixture.Module.CheckHttp->BytesReceived() == pausedAfter) {
+                positionAtPause = fixture.Form.FileProBar->value();
+                QTimer::singleShot(0, &fixture.Form, [&] { fixture.Server.SendHeld(); });
+            }
+        });
         QCOMPARE(fixture.Check(), (QStringList{Connected, NewerRelease, BeginDownload}));
         fixture.VerifyEnded();
         QCOMPARE(fixture.Server.Requests, (QStringList{"/version.txt", "/install.exe"}));
         QCOMPARE(fixture.FilesInFolder(), QStringList{writtenName});
         QCOMPARE(ReadAll(fixture.Folder.filePath(writtenName)), installer);
         QCOMPARE(fixture.Form.FileProBar->maximum(), maximum);
-        QCOMPARE(fixture.Form.FileProBar->value(), position);
+        QCOMPARE(pausedAfter < 0 ? fixture.Form.FileProBar->value() : positionAtPause, position);
+        QCOMPARE(fixture.Form.FileProBar->value(), maximum);
         QCOMPARE(fixture.Form.ByteRLabel->text(),
-                 QStringLiteral("Bytes Received : %1").arg(bytesSent));
+                 QStringLiteral("Bytes Received : %1").arg(sizeLine));
     }
 
     // Line 3 is read only when a download starts: a size that cannot be read ends the
@@ -289,6 +297,8 @@ class VersionCheckTest : public QObject {
             << newer << LocalReply{304, ""} << false << 0;
         QTest::newRow("installer cut off")
             << newer << LocalReply{200, Installer(8192), 5000} << false << 5000;
+        QTest::newRow("installer longer than announced")
+            << newer << LocalReply{200, Installer(10000)} << false << 0;
     }
 
     void failedTransfersEndTheCheckCleanly() {

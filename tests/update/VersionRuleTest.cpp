@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <optional>
-
 namespace {
 
 using Lines = std::vector<std::string>;
@@ -57,28 +55,36 @@ TEST(EvaluateVersionText, ShortOrUnreadableTextsAreFailedChecks) {
 
 struct SizeCase {
     Lines Text;
-    std::optional<int32_t> Bytes;  // nothing: line 3 cannot be read
+    int32_t Bytes;        // 0: refused
+    const char* Problem;  // why it is refused
 };
 
-TEST(ReadInstallerSize, IsLineThreeAsAWholeNumber) {
+const char* const NoNumber = "Line 3 of the version text is not a number";
+const char* const NoSize =
+    "Line 3 of the version text is not an installer size from 1 byte to 1 GiB";
+
+TEST(ReadInstallerSize, IsLineThreeAsAWholeNumberFromOneByteToOneGiB) {
     const SizeCase cases[] = {
-        {{"3", "1", "1536000"}, 1536000},
-        {{"4", "0", "0x400", "more lines"}, 1024},
-        {{"4", "0", "-5"}, -5},
-        {{"4", "0", "unknown"}, std::nullopt},
-        {{"4", "0", "1.5 MB"}, std::nullopt},
-        {{"3", "1", ""}, std::nullopt},
-        {{"3", "1"}, std::nullopt},
+        {{"3", "1", "1536000"}, 1536000, ""},
+        {{"4", "0", "0x400", "more lines"}, 1024, ""},
+        {{"4", "0", "1"}, 1, ""},
+        {{"4", "0", "1073741824"}, LargestInstaller, ""},
+        {{"4", "0", "1073741825"}, 0, NoSize},
+        {{"4", "0", "2147483647"}, 0, NoSize},
+        {{"4", "0", "0"}, 0, NoSize},
+        {{"4", "0", "-5"}, 0, NoSize},
+        {{"4", "0", "-2147483648"}, 0, NoSize},
+        {{"4", "0", "unknown"}, 0, NoNumber},
+        {{"4", "0", "1.5 MB"}, 0, NoNumber},
+        {{"3", "1", ""}, 0, NoNumber},
+        {{"3", "1"}, 0, NoNumber},
     };
+    EXPECT_EQ(LargestInstaller, 1024 * 1024 * 1024);
     for (const SizeCase& c : cases) {
         const TInstallerSize size = ReadInstallerSize(c.Text);
         const std::string line3 = c.Text.size() > 2 ? c.Text[2] : "(none)";
-        if (c.Bytes) {
-            EXPECT_EQ(size.Bytes, *c.Bytes) << line3;
-            EXPECT_TRUE(size.Problem.empty()) << line3;
-        } else {
-            EXPECT_EQ(size.Problem, "Line 3 of the version text is not a number") << line3;
-        }
+        EXPECT_EQ(size.Bytes, c.Bytes) << line3;
+        EXPECT_EQ(size.Problem, c.Problem) << line3;
     }
 }
 
