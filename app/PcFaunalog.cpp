@@ -45,11 +45,11 @@ int RunAfterMainWindow(const TCommandLine& command, TSplashScreen& splash,
                                        command.WithMachines);
     }
     TLegendForm legend;
-    TAboutFaunalogBox aboutBox(faunalog.DataLocation);
+    TAboutFaunalogBox aboutBox(faunalog.DataFolder());
     TMapForm map(faunalog);
     TVersionCheckForm versionCheck(dataModule);
     TPrintForm printForm(faunalog, dataModule);
-    TAttInfoForm attackInfo(faunalog.DataLocation);
+    TAttInfoForm attackInfo(faunalog.DataFolder());
     TTypeInfoForm typeInfo;
     faunalog.AttachWindows({.LegendForm = &legend,
                             .AboutBox = &aboutBox,
@@ -168,6 +168,6 @@ int RunPcFaunalog(int argc, char** argv) {
     fontConfiguration.join();
     TFaunalog faunalog;
     const int exitCode = RunAfterMainWindow(command, splash, dataModule, faunalog);
-    FinishOpeningCry(*faunalog.CryPlayer);
+    FinishOpeningCry(faunalog.Cry());
     return exitCode == 0 && UnforeseenErrorWritten() ? 1 : exitCode;
 }

@@ -17,6 +17,7 @@
 #include "main/DataLocation.h"
 #include "main/MarkedEntryDelegate.h"
 #include "main/MessageBoxes.h"
+#include "main/UpdatingScope.h"
 #include "widgets/ColourPanel.h"
 #include "widgets/DesktopConventions.h"
 #include "widgets/EnterKeyFilter.h"
@@ -139,7 +140,7 @@ void TFaunalog::MakeEveryPage() {
 }
 
 void TFaunalog::FormCreate() {
-    Updating = true;
+    const TUpdatingScope updating(Updating);
     RunHandler(this, [this] {
         CaughtCheck->setEnabled(false);
         DataLocation = ReadDataLocation(this);
@@ -151,24 +152,13 @@ void TFaunalog::FormCreate() {
                                      DataPath(QStringLiteral("\\Ball.bmp")), PokemonList));
         ClearDisplay();
         PokemonList->clear();
-        FillListAtStart();
+        FillList([](const TPokemonRecord&) { return true; }, TMissingDataFile::KeepListAndReport);
         ApplyScreenWidth(screen()->geometry().width());
         ApplySettings();
         FormatCredits();
         PageControl->setCurrentWidget(Page1);
     });
     SettingsAfterStartup = CollectSettings();
-    Updating = false;
-}
-
-void TFaunalog::FillListAtStart() {
-    const bool opened = MonsterFile.Scan([this](const TPokemonRecord& record) {
-        AddListEntry(record);
-        return true;
-    });
-    if (!opened) {
-        ShowErrorBox(this, DataFileMissingText);
-    }
 }
 
 void TFaunalog::ApplyScreenWidth(int screenWidth) {

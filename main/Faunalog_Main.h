@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QWidget>
 #include <cstdint>
 #include <functional>
@@ -7,9 +8,11 @@
 #include <span>
 
 #include "data/ConfigRecord.h"
+#include "data/DataFolder.h"
 
 #include "data/MonsterFile.h"
 #include "data/PokemonRecord.h"
+#include "data/SheetData.h"
 #include "widgets/PageControl.h"
 #include "widgets/PageMadeWhenShown.h"
 
@@ -44,29 +47,86 @@ class TFaunalog : public QWidget {
     explicit TFaunalog(QWidget* parent = nullptr);
     ~TFaunalog() override;
 
+    // The data folder, without a trailing separator: the other windows read their files
+    // from it.
+    const QString& DataFolder() const { return DataLocation; }
+    // The full path of a file of the data folder, from its name such as "\Data.JLD".
+    QString DataPath(const QString& backslashName) const;
+    // Whether the program itself is filling the controls.
+    bool IsUpdating() const { return Updating; }
+
+    // The other windows, created after the main window. The button of a window that is not
+    // attached stays disabled.
+    struct TOtherWindows {
+        QDialog* LegendForm = nullptr;
+        QDialog* AboutBox = nullptr;
+        QWidget* MapForm = nullptr;
+        QWidget* VersionCheckForm = nullptr;
+        QWidget* PrintForm = nullptr;
+        QWidget* AttInfoForm = nullptr;
+        QDialog* TypeInfoForm = nullptr;
+    };
+    void AttachWindows(const TOtherWindows& windows);
+
+    // What the other windows ask of the main window.
+    using TListRule = std::function<bool(const TPokemonRecord&)>;
+    // The map's location search: the list shows only the records that keep keeps, in file
+    // order. Gives how many, or nothing, with the list as it was, when the data file cannot
+    // be opened (its error box has been shown then).
+    std::optional<int> ListOnly(const TListRule& keep);
+    // The full list back, as a click of "Full List".
+    void ShowFullList();
+    // A jump to a creature: selects the list entry of that number and shows the creature with
+    // its picture and cry, as a click on the entry does. False, with nothing changed, when the
+    // list has no such entry.
+    bool ShowCreature(int64_t number);
+    // Printing shows the selected creature again first. False when no entry is selected.
+    bool ShowSelectedAgain();
+    // What the printed sheets hold: the creature as the window shows it, every page's part
+    // included (the pages not yet shown make their controls first).
+    TSheetData SheetData();
+    // The picture on display; a null picture when none is shown.
+    const QImage& ShownPicture() const;
+    // The cry player: the program waits for it to open its file before it ends.
+    const QSoundEffect& Cry() const { return *CryPlayer; }
+
+    // Pages 2, 3, 4 and 6 are hidden at start-up: each makes its controls when first shown.
+    // Printing, and tests that reach every page's controls, make them all at once.
+    void MakeEveryPage();
+    // Screens exactly 640 pixels wide get a maximized window with only the system menu.
+    void ApplyScreenWidth(int screenWidth);
+
+    // The data file's system calls from now on (tests put failing ones in place), and the
+    // data file itself, which is open only during an operation.
+    void UseFileCalls(TFileCalls& calls) { MonsterFile.UseFileCalls(calls); }
+    const TMonsterFile& DataFile() const { return MonsterFile; }
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
     // Window-wide state.
     QString DataLocation;  // the data folder, without a trailing separator
     TMonsterFile MonsterFile;
     bool Updating = false;  // set while the program itself fills the controls
 
-    // The full path of a file of the data folder, from its name such as "\Data.JLD".
-    QString DataPath(const QString& backslashName) const;
-
-    // Record display. Pages 2, 3, 4 and 6 are hidden at start-up: each makes its controls
-    // when first shown, and shows the creature on display from then on. Until then their
-    // controls are null.
+    // Record display.
     void ClearDisplay();
     void ShowRecord(const TPokemonRecord& record);
-    void MakeEveryPage();
     void AddListEntry(const TPokemonRecord& record);
     void LoadPicture(const QString& path);
     void LoadCry(const QString& path);
+    QString CreatureFilePath(TCreatureFile file) const;
     void PokemonListClick();
     void PokemonImageClick();
     void NameChange();
     void LabelNameClick();
 
     // Creature list and searches.
+    enum class TMissingDataFile { KeepListQuietly, KeepListAndReport, EmptyListAndReport };
+    std::optional<int> FillList(const TListRule& keep, TMissingDataFile missing);
+    int EntryRow(int64_t number) const;
     void FullListButtonClick();
     void SelectByNumber(int64_t number);
     void FindByNumClick();
@@ -88,24 +148,9 @@ class TFaunalog : public QWidget {
     void CompareEditChange();
     void CompareButtonClick();
 
-    // The other windows, created after the main window. The button of a window that is not
-    // attached stays disabled.
-    struct TOtherWindows {
-        QDialog* LegendForm = nullptr;
-        QDialog* AboutBox = nullptr;
-        QWidget* MapForm = nullptr;
-        QWidget* VersionCheckForm = nullptr;
-        QWidget* PrintForm = nullptr;
-        QWidget* AttInfoForm = nullptr;
-        QDialog* TypeInfoForm = nullptr;
-    };
-    void AttachWindows(const TOtherWindows& windows);
     void AboutButtonClick();
     void LegendButtonClick();
     void TypInfoButtonClick();
-
-    // Screens exactly 640 pixels wide get a maximized window with only the system menu.
-    void ApplyScreenWidth(int screenWidth);
 
     // Left side.
     QFrame* TitlePanel;
@@ -202,11 +247,6 @@ class TFaunalog : public QWidget {
     QPushButton* CompareButton = nullptr;
     TRatingsChart* CompareChart = nullptr;
 
-  protected:
-    void closeEvent(QCloseEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
-
-  private:
     void CreateControls();
     void CreateLeftSide();
     void CreatePage1();
@@ -228,7 +268,6 @@ class TFaunalog : public QWidget {
 
     void FormCreate();
     void FormClose();
-    void FillListAtStart();
     void ReadSettings();
     void ApplySettings();
     void ApplyDefaultSettings();

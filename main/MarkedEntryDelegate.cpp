@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <system_error>
 
+#include "main/ItemDataRole.h"
 #include "main/PictureFile.h"
 
 namespace {
@@ -64,8 +65,9 @@ void TMarkedEntryDelegate::paint(QPainter* painter, const QStyleOptionViewItem& 
 
     QString text = index.data(Qt::DisplayRole).toString();
     const QImage* mark = nullptr;
-    if (text.endsWith(QLatin1Char('S')) || text.endsWith(QLatin1Char('C'))) {
-        const QImage& picture = Mark(text.back());
+    const QChar letter = index.data(ItemDataRole::MarkRole).toChar();
+    if (letter == QLatin1Char('S') || letter == QLatin1Char('C')) {
+        const QImage& picture = Mark(letter);
         if (!picture.isNull()) {
             mark = &picture;
             text.chop(2);

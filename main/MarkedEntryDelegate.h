@@ -4,8 +4,9 @@
 #include <QStyledItemDelegate>
 #include <optional>
 
-// Draws the entries of the creature list. An entry ending in "S" (seen) or "C" (caught) is
-// drawn without its last two characters, with the eye or the ball picture at its right end;
+// Draws the entries of the creature list. An entry marked seen or caught (its MarkRole) is
+// drawn without the last two characters of its text, which spell the mark, and with the eye
+// or the ball picture at its right end;
 // the pictures' pure red (eye) or pure blue (ball) shows the entry's own background. When a
 // picture cannot be read the entry is drawn whole.
 class TMarkedEntryDelegate : public QStyledItemDelegate {

@@ -62,16 +62,7 @@ bool TFaunalog::UpdateShownRecord(const std::function<void(TPokemonRecord&)>& ch
 // without showing it again.
 void TFaunalog::RefreshListAfterMark() {
     FullListButton->click();
-    const QString entryStart =
-        ShownRecord ? QString::fromStdString(PadNumber(ShownRecord->Number) + " - ") : QString();
-    int row = -1;
-    for (int i = 0; ShownRecord && i < PokemonList->count(); ++i) {
-        if (PokemonList->item(i)->text().startsWith(entryStart)) {
-            row = i;
-            break;
-        }
-    }
-    PokemonList->SelectFromCode(row);
+    PokemonList->SelectFromCode(ShownRecord ? EntryRow(ShownRecord->Number) : -1);
 }
 
 // A mark that cannot be written is set back as it was.

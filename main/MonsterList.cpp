@@ -8,6 +8,7 @@
 
 #include "data/NumberConversion.h"
 #include "main/Faunalog_Main.h"
+#include "main/ItemDataRole.h"
 #include "main/MessageBoxes.h"
 #include "main/RecordTextQt.h"
 #include "main/Searches.h"
@@ -21,35 +22,60 @@ const QString NotAddedText = QStringLiteral(
     "Sorry that Pokémon has not beed added yet. Please check for updates to see if it has been "
     "added");
 
+bool EveryRecord(const TPokemonRecord&) {
+    return true;
+}
+
 }  // namespace
 
-void TFaunalog::FullListButtonClick() {
-    std::vector<TPokemonRecord> records;
+// The one way the list is filled. What each list operation does when the data file cannot be
+// opened:
+//   start-up, Full List, the map's location search   error box, the list as it was
+//   the name filter                                   the list emptied, then the error box
+//   search by type                                    nothing at all, the list as it was
+std::optional<int> TFaunalog::FillList(const TListRule& keep, TMissingDataFile missing) {
+    if (missing == TMissingDataFile::EmptyListAndReport) {
+        PokemonList->clear();
+    }
+    std::vector<TPokemonRecord> kept;
     const bool opened = MonsterFile.Scan([&](const TPokemonRecord& record) {
-        records.push_back(record);
+        if (keep(record)) {
+            kept.push_back(record);
+        }
         return true;
     });
     if (!opened) {
-        ShowErrorBox(this, DataFileMissingText);
-        return;
+        if (missing != TMissingDataFile::KeepListQuietly) {
+            ShowErrorBox(this, DataFileMissingText);
+        }
+        return std::nullopt;
     }
     PokemonList->clear();
-    for (const TPokemonRecord& record : records) {
+    for (const TPokemonRecord& record : kept) {
         AddListEntry(record);
     }
+    return int(kept.size());
+}
+
+void TFaunalog::FullListButtonClick() {
+    FillList(EveryRecord, TMissingDataFile::KeepListAndReport);
+}
+
+// The row of the list entry of that number, or -1.
+int TFaunalog::EntryRow(int64_t number) const {
+    for (int row = 0; row < PokemonList->count(); ++row) {
+        const QVariant entryNumber = PokemonList->item(row)->data(ItemDataRole::CreatureNumberRole);
+        if (entryNumber.isValid() && entryNumber.toLongLong() == number) {
+            return row;
+        }
+    }
+    return -1;
 }
 
 void TFaunalog::SelectByNumber(int64_t number) {
-    for (int row = 0; row < PokemonList->count(); ++row) {
-        bool isNumber = false;
-        const int entryNumber = PokemonList->item(row)->text().left(3).toInt(&isNumber);
-        if (isNumber && entryNumber == number) {
-            PokemonList->SelectFromCode(row);
-            PokemonListClick();
-            return;
-        }
+    if (!ShowCreature(number)) {
+        ShowErrorBox(this, NotFoundText);
     }
-    ShowErrorBox(this, NotFoundText);
 }
 
 void TFaunalog::FindByNumClick() {
@@ -78,16 +104,8 @@ void TFaunalog::NameChange() {
         return;
     }
     const std::string prefix = NamePrefix(ToRecordText(Name->text()));
-    PokemonList->clear();
-    const bool opened = MonsterFile.Scan([&](const TPokemonRecord& record) {
-        if (MatchesNamePrefix(record, prefix)) {
-            AddListEntry(record);
-        }
-        return true;
-    });
-    if (!opened) {
-        ShowErrorBox(this, DataFileMissingText);
-    }
+    FillList([&](const TPokemonRecord& record) { return MatchesNamePrefix(record, prefix); },
+             TMissingDataFile::EmptyListAndReport);
 }
 
 void TFaunalog::TypeFindClick() {
@@ -97,32 +115,19 @@ void TFaunalog::TypeFindClick() {
     const std::string type1 = ToRecordText(Type1->currentText());
     const std::string type2 =
         Type2->currentIndex() < 0 ? std::string("None") : ToRecordText(Type2->currentText());
-    std::vector<TPokemonRecord> found;
-    const bool opened = MonsterFile.Scan([&](const TPokemonRecord& record) {
-        if (MatchesTypes(record, type1, type2)) {
-            found.push_back(record);
-        }
-        return true;
-    });
-    if (!opened) {
-        return;
-    }
-    PokemonList->clear();
-    for (const TPokemonRecord& record : found) {
-        AddListEntry(record);
-    }
+    FillList([&](const TPokemonRecord& record) { return MatchesTypes(record, type1, type2); },
+             TMissingDataFile::KeepListQuietly);
 }
 
+// A data file that cannot be opened leaves the creature on display as it is.
 void TFaunalog::EvolutionListClick() {
     const TUpdatingScope updating(Updating);
-    const QString line = EvolutionList->SelectedText();
-    if (line.isEmpty()) {
+    const QListWidgetItem* line = EvolutionList->SelectedItem();
+    if (!line) {
         return;
     }
-    const std::optional<int32_t> shown = ParseWholeNumber(ToRecordText(Number->text()));
-    const std::string name = ToRecordText(line.mid(6));
-    ClearDisplay();
-
+    const std::string name =
+        line->data(ItemDataRole::EvolutionNameRole).toByteArray().toStdString();
     std::optional<uint16_t> found;
     const bool opened = MonsterFile.Scan([&](const TPokemonRecord& record) {
         if (record.Name == name) {
@@ -131,10 +136,12 @@ void TFaunalog::EvolutionListClick() {
         return !found;
     });
     if (!opened) {
-        MonsterFile.CreateMonsterFile();
-        MonsterFile.CloseMonsterFile();
+        ShowErrorBox(this, DataFileMissingText);
+        return;
     }
-
+    const std::optional<uint16_t> shown =
+        ShownRecord ? std::optional<uint16_t>(ShownRecord->Number) : std::nullopt;
+    ClearDisplay();
     if (found) {
         FullListButton->click();
         SelectByNumber(*found);
@@ -146,4 +153,30 @@ void TFaunalog::EvolutionListClick() {
     }
     LoadShownPicture();
     PageControl->setCurrentWidget(Page1);
+}
+
+std::optional<int> TFaunalog::ListOnly(const TListRule& keep) {
+    return FillList(keep, TMissingDataFile::KeepListAndReport);
+}
+
+void TFaunalog::ShowFullList() {
+    FullListButton->click();
+}
+
+bool TFaunalog::ShowCreature(int64_t number) {
+    const int row = EntryRow(number);
+    if (row < 0) {
+        return false;
+    }
+    PokemonList->SelectFromCode(row);
+    PokemonListClick();
+    return true;
+}
+
+bool TFaunalog::ShowSelectedAgain() {
+    if (!PokemonList->SelectedItem()) {
+        return false;
+    }
+    PokemonListClick();
+    return true;
 }

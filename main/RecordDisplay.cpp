@@ -12,6 +12,7 @@
 #include "data/DataFolder.h"
 #include "data/WaveFile.h"
 #include "main/Faunalog_Main.h"
+#include "main/ItemDataRole.h"
 #include "main/MessageBoxes.h"
 #include "main/PictureFile.h"
 #include "main/RecordText.h"
@@ -28,18 +29,22 @@ void SelectItemIgnoringCase(QComboBox* box, const std::string& text) {
     box->setCurrentIndex(box->findText(FromRecordText(text), Qt::MatchFixedString));
 }
 
+}  // namespace
+
 // The path of the shown creature's picture or cry, named by the number box; none when the box
 // holds anything but digits.
-QString CreatureFilePath(const TFaunalog& window, TCreatureFile file) {
-    const std::string name = CreatureFileName(file, window.Number->text().toStdString());
-    return name.empty() ? QString() : window.DataPath(QString::fromStdString(name));
+QString TFaunalog::CreatureFilePath(TCreatureFile file) const {
+    const std::string name = CreatureFileName(file, Number->text().toStdString());
+    return name.empty() ? QString() : DataPath(QString::fromStdString(name));
 }
-
-}  // namespace
 
 void TFaunalog::AddListEntry(const TPokemonRecord& record) {
     auto* entry = new QListWidgetItem(FromRecordText(ListEntryText(record)));
     entry->setData(Qt::AccessibleTextRole, FromRecordText(ListEntrySpokenText(record)));
+    entry->setData(ItemDataRole::CreatureNumberRole, record.Number);
+    if (const char mark = ListEntryMark(record)) {
+        entry->setData(ItemDataRole::MarkRole, QChar(QLatin1Char(mark)));
+    }
     PokemonList->addItem(entry);
 }
 
@@ -137,8 +142,11 @@ void TFaunalog::ShowAttacksAndNotes() {
     const TPokemonRecord& r = *ShownRecord;
     for (const TEvolutionEntry& evolution : r.Evolutions) {
         if (!evolution.Level.empty()) {
-            EvolutionList->addItem(
+            auto* line = new QListWidgetItem(
                 FromRecordText("L " + evolution.Level.str() + ", " + evolution.Name.str()));
+            line->setData(ItemDataRole::EvolutionNameRole,
+                          QByteArray::fromStdString(evolution.Name.str()));
+            EvolutionList->addItem(line);
         }
     }
     for (size_t slot = 1; slot <= r.Attacks.size(); ++slot) {
@@ -233,6 +241,10 @@ void TFaunalog::LoadCry(const QString& path) {
     CryPlayer->setSource(QUrl::fromLocalFile(path));
 }
 
+const QImage& TFaunalog::ShownPicture() const {
+    return PokemonImage->Picture();
+}
+
 void TFaunalog::PokemonImageClick() {
     if (!CryPlayer->source().isEmpty()) {
         CryPlayer->stop();
@@ -240,13 +252,15 @@ void TFaunalog::PokemonImageClick() {
     }
 }
 
+// Shows every record of the selected entry's number: with duplicates the last one stays
+// shown. A data file that cannot be opened is reported; nothing is shown then.
 void TFaunalog::PokemonListClick() {
     const TUpdatingScope updating(Updating);
-    const QString entry = PokemonList->SelectedText();
-    if (entry.isEmpty()) {
+    const QListWidgetItem* entry = PokemonList->SelectedItem();
+    if (!entry) {
         return;
     }
-    const int number = entry.left(3).toInt();
+    const int number = entry->data(ItemDataRole::CreatureNumberRole).toInt();
     const bool opened = MonsterFile.Scan([&](const TPokemonRecord& record) {
         if (record.Number == number) {
             ShowRecord(record);
@@ -254,16 +268,16 @@ void TFaunalog::PokemonListClick() {
         return true;
     });
     if (!opened) {
-        MonsterFile.CreateMonsterFile();
-        MonsterFile.CloseMonsterFile();
+        ShowErrorBox(this, DataFileMissingText);
+        return;
     }
     LoadShownPicture();
-    LoadCry(CreatureFilePath(*this, TCreatureFile::Cry));
+    LoadCry(CreatureFilePath(TCreatureFile::Cry));
 }
 
 void TFaunalog::LoadShownPicture() {
     PokemonImage->setAccessibleName(Name->text().isEmpty()
                                         ? QStringLiteral("Pokémon Picture")
                                         : QStringLiteral("Picture of ") + Name->text());
-    LoadPicture(CreatureFilePath(*this, TCreatureFile::Picture));
+    LoadPicture(CreatureFilePath(TCreatureFile::Picture));
 }

@@ -60,6 +60,10 @@ std::string ListEntryText(const TPokemonRecord& record) {
     return EntryWithMark(record, "   C", "   S");
 }
 
+char ListEntryMark(const TPokemonRecord& record) {
+    return IsFlagSet(record.Caught) ? 'C' : IsFlagSet(record.Seen) ? 'S' : 0;
+}
+
 std::string ListEntrySpokenText(const TPokemonRecord& record) {
     return EntryWithMark(record, ", caught", ", seen");
 }

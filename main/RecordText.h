@@ -16,9 +16,11 @@ std::string PadNumber(unsigned number);
 std::string LocationText(char rarity, const std::string& location);
 
 // The entry of the creature list: number, " - ", name and a mark: "   C" when caught,
-// otherwise "   S" when seen. The list sorts these texts, and its first three characters
-// give back the creature number.
+// otherwise "   S" when seen. The list sorts these texts.
 std::string ListEntryText(const TPokemonRecord& record);
+
+// The entry's mark as its letter: 'C' when caught, otherwise 'S' when seen, else 0.
+char ListEntryMark(const TPokemonRecord& record);
 
 // The same entry as a screen reader reads it, the mark in words, since the list shows the
 // marks as pictures: "025 - Pikachu, caught", "025 - Pikachu, seen".

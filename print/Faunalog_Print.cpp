@@ -71,10 +71,9 @@ void TPrintForm::PrintDataClick() {
     if (!DataModule.RunPrintDialog(withMachines ? 2 : 1)) {
         return;
     }
-    if (Faunalog.PokemonList->selectedItems().isEmpty()) {
+    if (!Faunalog.ShowSelectedAgain()) {
         ShowErrorBox(this, QString::fromUtf8("No Pokémon was selected in the Pokémon List"));
         return;
     }
-    Faunalog.PokemonListClick();
     PrintShownCreature(Faunalog, DataModule.Printer(), withMachines);
 }

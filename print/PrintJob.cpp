@@ -6,12 +6,11 @@
 
 #include "main/Faunalog_Main.h"
 #include "print/PrinterSurface.h"
-#include "print/SheetFromWindow.h"
-#include "widgets/PictureBox.h"
+#include "print/SheetLayout.h"
 
 void PrintShownCreature(TFaunalog& window, QPrinter& printer, bool withMachines) {
-    const TSheetData sheet = SheetFromWindow(window);
-    const QImage& picture = window.PokemonImage->Picture();
+    const TSheetData sheet = window.SheetData();
+    const QImage& picture = window.ShownPicture();
     // The sheets' gaps and margins are fixed counts of printer pixels, laid out for this
     // resolution.
     printer.setResolution(600);

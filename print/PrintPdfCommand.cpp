@@ -13,29 +13,13 @@
 #include "data/FileReplacement.h"
 #include "data/NumberConversion.h"
 #include "main/Faunalog_Main.h"
-#include "main/RecordText.h"
 #include "print/PrintJob.h"
-#include "widgets/ListBox.h"
 
 namespace {
 
 int Fail(const QString& reason) {
     QTextStream(stderr) << "pcfaunalog: " << reason << Qt::endl;
     return 1;
-}
-
-// The row of the list entry for that number, or -1.
-int EntryRow(const TListBox& list, int32_t number) {
-    if (number < 0) {
-        return -1;
-    }
-    const QString prefix = QString::fromStdString(PadNumber(unsigned(number))) + " - ";
-    for (int row = 0; row < list.count(); ++row) {
-        if (list.item(row)->text().startsWith(prefix)) {
-            return row;
-        }
-    }
-    return -1;
 }
 
 // A file that lives in memory only, so that a printout made into it cannot be cut short by a
@@ -80,12 +64,6 @@ bool IsWholePdf(const std::string& bytes) {
 int PrintPdfFromCommandLine(TFaunalog& faunalog, const QString& numberText, const std::string& file,
                             bool withMachines) {
     const auto number = ParseWholeNumber(numberText.toStdString());
-    const int row = number ? EntryRow(*faunalog.PokemonList, *number) : -1;
-    if (row < 0) {
-        return Fail(
-            QString::fromUtf8("no Pokémon numbered \"%1\" in the Pokémon List").arg(numberText));
-    }
-    faunalog.PokemonList->SelectFromCode(row);
 
     const QString fileName = QString::fromStdString(file);
     const TMemoryFile document;
@@ -96,7 +74,10 @@ int PrintPdfFromCommandLine(TFaunalog& faunalog, const QString& numberText, cons
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(document.Name());
     try {
-        faunalog.PokemonListClick();
+        if (!number || !faunalog.ShowCreature(*number)) {
+            return Fail(QString::fromUtf8("no Pokémon numbered \"%1\" in the Pokémon List")
+                            .arg(numberText));
+        }
         PrintShownCreature(faunalog, printer, withMachines);
     } catch (const std::exception& error) {
         return Fail(QStringLiteral("could not print to \"%1\": %2").arg(fileName, error.what()));

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "data/SheetData.h"
 #include "print/PrintSurface.h"
 
 // The data sheet and the machines sheet of one creature, laid out on a TPrintSurface.
@@ -13,38 +14,6 @@
 // value from 0 to 65535, and a box, table or list holds at most 255 lines, rows or entries;
 // anything beyond throws std::range_error("Range check error"), and a picture rectangle beyond
 // 32 bits throws std::overflow_error("Integer overflow"). Such an error ends the printout.
-
-using TLines = std::vector<std::string>;
-using TTableRows = std::vector<std::vector<std::string>>;  // rows of cells, left to right
-
-struct TPictureSize {
-    int Width = 0;
-    int Height = 0;
-};
-
-// What the sheets print, as the main window shows it. Texts are UTF-8; the lines of a box are
-// its display lines.
-struct TSheetData {
-    std::string Name;
-    std::string Number;
-    TLines DescriptionRB;
-    TLines DescriptionY;
-    std::string Type1;
-    std::string Type2;
-    std::string Height;
-    std::string Weight;
-    bool Seen = false;
-    bool Caught = false;
-    TLines Red, Blue, Yellow, Gold, Silver;
-    TTableRows Attacks;  // level in Red and Blue, level in Yellow, name, type
-    TLines Evolutions;
-    TLines Notes;
-    TTableRows TMs;                       // number, name, type; the "Yellow Tm's" row included
-    TTableRows HMs;                       // the same, with the "Yellow Hm's" row
-    std::optional<TPictureSize> Picture;  // none when no picture is shown
-    int ScreenPixelsPerInch = 96;
-    std::string CreditLine;  // the footer of both pages
-};
 
 // "Grass and Poison", or the first type alone when the second is "None".
 std::string TypesText(const std::string& type1, const std::string& type2);

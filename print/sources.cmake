@@ -4,5 +4,4 @@ list(APPEND UI_SOURCES
   print/PrinterSurface.cpp
   print/PrintJob.cpp
   print/PrintPdfCommand.cpp
-  print/SheetFromWindow.cpp
 )

@@ -16,7 +16,6 @@
 #include "reference/HotSpot.h"
 #include "reference/MapDrawing.h"
 #include "widgets/ControlPlacement.h"
-#include "widgets/ListBox.h"
 #include "widgets/PictureBox.h"
 
 namespace {
@@ -175,23 +174,13 @@ void TMapForm::HotSpotMouseMove(const THotSpot& spot) {
 // Lists the creatures that live at the clicked place, under any of its names, each once, in
 // file order. Nothing found: the full list comes back and the map stays open.
 void TMapForm::HotSpotMouseDown(const THotSpot& spot) {
-    std::vector<TPokemonRecord> found;
-    const bool opened = Faunalog.MonsterFile.Scan([&](const TPokemonRecord& record) {
-        if (LivesAt(record, spot.Spot())) {
-            found.push_back(record);
-        }
-        return true;
-    });
-    if (!opened) {
-        ShowErrorBox(this, DataFileMissingText);
+    const std::optional<int> found = Faunalog.ListOnly(
+        [&](const TPokemonRecord& record) { return LivesAt(record, spot.Spot()); });
+    if (!found) {
         return;
     }
-    Faunalog.PokemonList->clear();
-    for (const TPokemonRecord& record : found) {
-        Faunalog.AddListEntry(record);
-    }
-    if (found.empty()) {
-        Faunalog.FullListButton->click();
+    if (*found == 0) {
+        Faunalog.ShowFullList();
     } else {
         close();
     }

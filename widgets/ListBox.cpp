@@ -18,9 +18,14 @@ void TListBox::SelectFromCode(int row) {
     }
 }
 
-QString TListBox::SelectedText() const {
+QListWidgetItem* TListBox::SelectedItem() const {
     const QList<QListWidgetItem*> selected = selectedItems();
-    return selected.isEmpty() ? QString() : selected.first()->text();
+    return selected.isEmpty() ? nullptr : selected.first();
+}
+
+QString TListBox::SelectedText() const {
+    const QListWidgetItem* item = SelectedItem();
+    return item ? item->text() : QString();
 }
 
 void TListBox::keyPressEvent(QKeyEvent* event) {

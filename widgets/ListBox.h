@@ -13,6 +13,8 @@ class TListBox : public QListWidget {
     // click handler.
     void SelectFromCode(int row);
 
+    // The selected entry, or none.
+    QListWidgetItem* SelectedItem() const;
     // The text of the selected entry, or an empty text when nothing is selected.
     QString SelectedText() const;
 

@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 
+#include "FindControl.h"
 #include "TestDataFolder.h"
 #include "data/MonsterFile.h"
 #include "main/Faunalog_Main.h"
@@ -76,7 +77,8 @@ void NameFilterKeystroke(benchmark::State& state) {
     TFaunalog window;
     bool longer = false;
     for (auto _ : state) {
-        window.Name->setText(longer ? QStringLiteral("Pi") : QStringLiteral("P"));
+        Find<QLineEdit>(window, "Name")
+            ->setText(longer ? QStringLiteral("Pi") : QStringLiteral("P"));
         longer = !longer;
     }
 }

@@ -37,15 +37,15 @@ enum class Action { Seen, Caught, Notes };
 void Perform(TFaunalog& window, Action action) {
     switch (action) {
         case Action::Seen:
-            QTest::mouseClick(window.SeenCheck, Qt::LeftButton);
+            QTest::mouseClick(Find<QCheckBox>(window, "SeenCheck"), Qt::LeftButton);
             break;
         case Action::Caught:
-            window.CaughtCheck->setEnabled(true);
-            QTest::mouseClick(window.CaughtCheck, Qt::LeftButton);
+            Find<QCheckBox>(window, "CaughtCheck")->setEnabled(true);
+            QTest::mouseClick(Find<QCheckBox>(window, "CaughtCheck"), Qt::LeftButton);
             break;
         case Action::Notes:
-            window.Notes->setPlainText(QStringLiteral("seen at dawn"));
-            QTest::mouseClick(window.SaveButton, Qt::LeftButton);
+            Find<QPlainTextEdit>(window, "Notes")->setPlainText(QStringLiteral("seen at dawn"));
+            QTest::mouseClick(Find<QPushButton>(window, "SaveButton"), Qt::LeftButton);
             break;
     }
 }
@@ -94,14 +94,14 @@ class DataFileWindowFaultsTest : public QObject {
         ClickEntry(*window, "025");
         FailingFileCalls calls;
         calls.ReadOnly = true;
-        window->MonsterFile.UseFileCalls(calls);
+        window->UseFileCalls(calls);
         const std::string before = folder.ReadFile("Data.JLD");
 
         ModalBoxWatcher boxes;
         Perform(*window, action);
         QCOMPARE(boxes.Texts.value(0), DataFileMissing);
         QCOMPARE(folder.ReadFile("Data.JLD"), before);
-        QVERIFY(!window->Updating);
+        QVERIFY(!window->IsUpdating());
     }
 
     void aReadOnlyDataFileLeavesTheListAndTheDisplay() {
@@ -111,17 +111,17 @@ class DataFileWindowFaultsTest : public QObject {
         ClickEntry(*window, "150");
         FailingFileCalls calls;
         calls.ReadOnly = true;
-        window->MonsterFile.UseFileCalls(calls);
+        window->UseFileCalls(calls);
         const std::string before = folder.ReadFile("Data.JLD");
-        const QStringList entries = ListTexts(window->PokemonList);
+        const QStringList entries = ListTexts(Find<TListBox>(*window, "PokemonList"));
 
         ModalBoxWatcher boxes;
-        QTest::mouseClick(window->FullListButton, Qt::LeftButton);
+        QTest::mouseClick(Find<QPushButton>(*window, "FullListButton"), Qt::LeftButton);
         QCOMPARE(boxes.Texts, QStringList{DataFileMissing});
-        QCOMPARE(ListTexts(window->PokemonList), entries);
-        ClickEntry(*window, "001");  // cannot read it: nothing shown, nothing said
-        QCOMPARE(boxes.Texts.size(), 1);
-        QCOMPARE(window->Name->text(), QString("Mewtwo"));
+        QCOMPARE(ListTexts(Find<TListBox>(*window, "PokemonList")), entries);
+        ClickEntry(*window, "001");  // cannot read it: nothing shown, the same box again
+        QCOMPARE(boxes.Texts, QStringList({DataFileMissing, DataFileMissing}));
+        QCOMPARE(Find<QLineEdit>(*window, "Name")->text(), QString("Mewtwo"));
         QCOMPARE(folder.ReadFile("Data.JLD"), before);
     }
 
@@ -137,7 +137,7 @@ class DataFileWindowFaultsTest : public QObject {
         FailingFileCalls calls;
         calls.WriteError = ENOSPC;
         calls.BytesBeforeWriteError = 1000;
-        window->MonsterFile.UseFileCalls(calls);
+        window->UseFileCalls(calls);
         const std::string before = folder.ReadFile("Data.JLD");
 
         ModalBoxWatcher boxes;
@@ -150,13 +150,13 @@ class DataFileWindowFaultsTest : public QObject {
                      qPrintable(boxes.Texts[box]));
         }
         QCOMPARE(folder.ReadFile("Data.JLD"), before);
-        QVERIFY(!window->Updating);
-        QVERIFY(!window->MonsterFile.IsOpen());
+        QVERIFY(!window->IsUpdating());
+        QVERIFY(!window->DataFile().IsOpen());
 
         // The program goes on: the next write reaches the file.
         calls.WriteError = 0;
         ClickEntry(*window, "001");
-        QTest::mouseClick(window->SeenCheck, Qt::LeftButton);
+        QTest::mouseClick(Find<QCheckBox>(*window, "SeenCheck"), Qt::LeftButton);
         QCOMPARE(ChangedBytes(before, folder.ReadFile("Data.JLD")), std::vector<size_t>{4372});
     }
 
@@ -166,17 +166,17 @@ class DataFileWindowFaultsTest : public QObject {
         auto window = StartFaunalog(folder);
         FailingFileCalls calls;
         calls.ReadError = EIO;
-        window->MonsterFile.UseFileCalls(calls);
+        window->UseFileCalls(calls);
 
         ModalBoxWatcher boxes;
         ClickEntry(*window, "025");
         QCOMPARE(boxes.Texts.size(), 1);
         QVERIFY2(boxes.Texts.value(0).contains("Input/output error"),
                  qPrintable(boxes.Texts.value(0)));
-        QVERIFY(!window->Updating);
+        QVERIFY(!window->IsUpdating());
         calls.ReadError = 0;
         ClickEntry(*window, "025");
-        QCOMPARE(window->Name->text(), QString("Pikachu"));
+        QCOMPARE(Find<QLineEdit>(*window, "Name")->text(), QString("Pikachu"));
     }
 
     // The whole records of a file cut short are listed and written; the tail is kept.
@@ -187,9 +187,10 @@ class DataFileWindowFaultsTest : public QObject {
         const std::string cut = whole.substr(0, 2 * TPokemonRecord::Size + 1234);
         folder.WriteFile("Data.JLD", cut);
         auto window = StartFaunalog(folder);
-        QCOMPARE(ListTexts(window->PokemonList), QStringList({"001 - Bulbasaur", "025 - Pikachu"}));
+        QCOMPARE(ListTexts(Find<TListBox>(*window, "PokemonList")),
+                 QStringList({"001 - Bulbasaur", "025 - Pikachu"}));
         ClickEntry(*window, "025");
-        QTest::mouseClick(window->SeenCheck, Qt::LeftButton);
+        QTest::mouseClick(Find<QCheckBox>(*window, "SeenCheck"), Qt::LeftButton);
         QCOMPARE(ChangedBytes(cut, folder.ReadFile("Data.JLD")),
                  std::vector<size_t>{TPokemonRecord::Size + 4372});
         QCOMPARE(folder.ReadFile("Data.JLD").size(), cut.size());
@@ -226,7 +227,7 @@ class DataFileWindowFaultsTest : public QObject {
         ClickEntry(*other, "025");
         InterleavedFileCalls calls;
         calls.AfterFirstRead = [&] { Perform(*other, theirs); };
-        window->MonsterFile.UseFileCalls(calls);
+        window->UseFileCalls(calls);
 
         ModalBoxWatcher boxes;
         Perform(*window, mine);
@@ -247,9 +248,9 @@ class DataFileWindowFaultsTest : public QObject {
         std::filesystem::create_symlink(elsewhere.DataFile(), folder.DataFile());
         const std::string before = elsewhere.ReadFile("Data.JLD");
         auto window = StartFaunalog(folder);
-        QCOMPARE(window->PokemonList->count(), 3);
+        QCOMPARE(Find<TListBox>(*window, "PokemonList")->count(), 3);
         ClickEntry(*window, "025");
-        QCOMPARE(window->Name->text(), QString("Pikachu"));
+        QCOMPARE(Find<QLineEdit>(*window, "Name")->text(), QString("Pikachu"));
 
         ModalBoxWatcher boxes;
         Perform(*window, action);
@@ -260,7 +261,7 @@ class DataFileWindowFaultsTest : public QObject {
         QCOMPARE(boxes.Texts, QStringList(action == Action::Caught ? 2 : 1, refused));
         QCOMPARE(elsewhere.ReadFile("Data.JLD"), before);
         QVERIFY(std::filesystem::is_symlink(folder.DataFile()));
-        QVERIFY(!window->Updating);
+        QVERIFY(!window->IsUpdating());
     }
 
     // A record of bytes at 255 but its number: every length byte above its capacity, a weight that
@@ -275,15 +276,15 @@ class DataFileWindowFaultsTest : public QObject {
         folder.WriteRecords({MakeCreature(1, "Bulbasaur"), odd});
         const std::string before = folder.ReadFile("Data.JLD");
         auto window = StartFaunalog(folder);
-        QCOMPARE(window->PokemonList->count(), 2);
+        QCOMPARE(Find<TListBox>(*window, "PokemonList")->count(), 2);
         ModalBoxWatcher boxes;
         ClickEntry(*window, "200");
-        QCOMPARE(window->Number->text(), QString("200"));
-        QCOMPARE(window->Name->text(), QString(15, QChar(0xFF)));
-        QCOMPARE(window->Notes->toPlainText(), QString(70, QChar(0xFF)));
-        QCOMPARE(window->AttackGrid->Cell(2, 15), QString(20, QChar(0xFF)));
-        QVERIFY(!window->SeenCheck->isChecked());
-        QTest::mouseClick(window->SeenCheck, Qt::LeftButton);
+        QCOMPARE(Find<QLineEdit>(*window, "Number")->text(), QString("200"));
+        QCOMPARE(Find<QLineEdit>(*window, "Name")->text(), QString(15, QChar(0xFF)));
+        QCOMPARE(Find<QPlainTextEdit>(*window, "Notes")->toPlainText(), QString(70, QChar(0xFF)));
+        QCOMPARE(Find<TStringGrid>(*window, "AttackGrid")->Cell(2, 15), QString(20, QChar(0xFF)));
+        QVERIFY(!Find<QCheckBox>(*window, "SeenCheck")->isChecked());
+        QTest::mouseClick(Find<QCheckBox>(*window, "SeenCheck"), Qt::LeftButton);
         QCOMPARE(ChangedBytes(before, folder.ReadFile("Data.JLD")),
                  std::vector<size_t>{TPokemonRecord::Size + 4372});
         QVERIFY(boxes.Texts.isEmpty());
@@ -306,12 +307,14 @@ class DataFileWindowFaultsTest : public QObject {
         folder.WriteRecords({record});
         const std::string before = folder.ReadFile("Data.JLD");
         auto window = StartFaunalog(folder);
-        QCOMPARE(ListTexts(window->PokemonList), QStringList{"007 - " + FromRecordText(odd)});
+        QCOMPARE(ListTexts(Find<TListBox>(*window, "PokemonList")),
+                 QStringList{"007 - " + FromRecordText(odd)});
         ModalBoxWatcher boxes;
         ClickEntry(*window, "007");
-        QCOMPARE(window->Name->text(), FromRecordText(odd));
-        QCOMPARE(window->AttackGrid->Cell(2, 1), FromRecordText(record.Attacks[0].Name));
-        QTest::mouseClick(window->SeenCheck, Qt::LeftButton);
+        QCOMPARE(Find<QLineEdit>(*window, "Name")->text(), FromRecordText(odd));
+        QCOMPARE(Find<TStringGrid>(*window, "AttackGrid")->Cell(2, 1),
+                 FromRecordText(record.Attacks[0].Name));
+        QTest::mouseClick(Find<QCheckBox>(*window, "SeenCheck"), Qt::LeftButton);
         QCOMPARE(ChangedBytes(before, folder.ReadFile("Data.JLD")), std::vector<size_t>{4372});
         QVERIFY(boxes.Texts.isEmpty());
     }

@@ -86,12 +86,12 @@ class DataFolderPipesTest : public QObject {
         const UrlCatcher links;
         ModalBoxWatcher boxes;
         auto window = StartFaunalog(folder);
-        window->PokemonList->grab();  // draws the marks
+        Find<TListBox>(*window, "PokemonList")->grab();  // draws the marks
         if (!noData) {
             ClickEntry(*window, "025");
         }
-        QTest::mouseClick(window->LabelName, Qt::LeftButton);
-        TAttInfoForm attackInfo(window->DataLocation);
+        QTest::mouseClick(Find<TLinkLabel>(*window, "LabelName"), Qt::LeftButton);
+        TAttInfoForm attackInfo(window->DataFolder());
         attackInfo.show();
         QVERIFY(!inPlace.HadToBeReleased());
 
@@ -99,10 +99,12 @@ class DataFolderPipesTest : public QObject {
         const QStringList noDataBoxes{"The Program could not Find the Data File !!",
                                       "No Pokémon with that Number could be Found !"};
         QCOMPARE(boxes.Texts, noData ? noDataBoxes : QStringList());
-        QCOMPARE(window->PokemonList->count(), noData ? 0 : 2);
-        QCOMPARE(window->BeginPokenum->text(), pipe == "Config.JLC" ? "1" : "150");
-        QCOMPARE(window->PokemonImage->Picture().isNull(), noData || pipe == "Images/025.JPG");
-        QCOMPARE(window->CryPlayer->source().isEmpty(), noData || pipe == "Sounds/025.WAV");
+        QCOMPARE(Find<TListBox>(*window, "PokemonList")->count(), noData ? 0 : 2);
+        QCOMPARE(Find<QLineEdit>(*window, "BeginPokenum")->text(),
+                 pipe == "Config.JLC" ? "1" : "150");
+        QCOMPARE(Find<TPictureBox>(*window, "PokemonImage")->Picture().isNull(),
+                 noData || pipe == "Images/025.JPG");
+        QCOMPARE(window->Cry().source().isEmpty(), noData || pipe == "Sounds/025.WAV");
         QCOMPARE(links.Opened.isEmpty(), pipe == "MAILTH~1.URL");
         QCOMPARE(attackInfo.Page1Grid->Cell(0, 1), pipe == "AttackData.Txt" ? "" : "Acid");
     }

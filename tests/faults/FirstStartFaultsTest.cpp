@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "FindControl.h"
 #include "ModalBoxWatcher.h"
 #include "SmallDisk.h"
 #include "TestDataFolder.h"
@@ -120,19 +121,19 @@ class FirstStartFaultsTest : public QObject {
         QCOMPARE(EntryNames(moved.Path()), std::vector<std::string>{"Data.JLD"});
         {
             TFaunalog window;
-            QCOMPARE(window.DataLocation, Text(link));
-            QCOMPARE(window.PokemonList->count(), 2);
+            QCOMPARE(window.DataFolder(), Text(link));
+            QCOMPARE(Find<TListBox>(window, "PokemonList")->count(), 2);
             QCOMPARE(moved.ReadFile("Config.JLC"), std::string());
             window.MakeEveryPage();
-            window.BeginPokenum->setText(QStringLiteral("25"));
+            Find<QLineEdit>(window, "BeginPokenum")->setText(QStringLiteral("25"));
             window.close();
         }
         QCOMPARE(moved.ReadFile("Config.JLC").size(), TConfigRecord::Size);
 
         TFaunalog window;
         window.MakeEveryPage();
-        QCOMPARE(window.BeginPokenum->text(), QString("25"));
-        QCOMPARE(window.Name->text(), QString("Pikachu"));
+        QCOMPARE(Find<QLineEdit>(window, "BeginPokenum")->text(), QString("25"));
+        QCOMPARE(Find<QLineEdit>(window, "Name")->text(), QString("Pikachu"));
         QCOMPARE(watcher.Texts, QStringList());
         QVERIFY(fs::is_symlink(link));
         QCOMPARE(EntryNames(dataHome.Path()), std::vector<std::string>{"Pc_Faunalog"});

@@ -106,8 +106,9 @@ class MediaFaultsTest : public QObject {
         auto window = StartFaunalog(folder);
         ModalBoxWatcher boxes;
         ClickEntry(*window, "150");
-        QCOMPARE(window->Name->text(), QString("Mewtwo"));
-        QCOMPARE(window->PokemonImage->Picture().size(), shown.isValid() ? shown : QSize(0, 0));
+        QCOMPARE(Find<QLineEdit>(*window, "Name")->text(), QString("Mewtwo"));
+        QCOMPARE(Find<TPictureBox>(*window, "PokemonImage")->Picture().size(),
+                 shown.isValid() ? shown : QSize(0, 0));
         const QString path = QString::fromStdString((folder.Path() / "Images/150.JPG").string());
         QCOMPARE(boxes.Texts, why.isEmpty() ? QStringList()
                                             : QStringList{"The picture \"" + path + "\" " + why +
@@ -127,7 +128,7 @@ class MediaFaultsTest : public QObject {
         const QString path = QString::fromStdString((folder.Path() / "Sounds/150.WAV").string());
         QCOMPARE(boxes.Texts,
                  QStringList{"The cry \"" + path + "\" is larger than 16 MB: it is not played."});
-        QVERIFY(window->CryPlayer->source().isEmpty());
+        QVERIFY(window->Cry().source().isEmpty());
     }
 };
 

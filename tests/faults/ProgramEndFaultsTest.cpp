@@ -28,7 +28,7 @@ struct Program {
           Map(Faunalog),
           VersionCheck(Module),
           PrintForm(Faunalog, Module),
-          AttackInfo(Faunalog.DataLocation) {
+          AttackInfo(Faunalog.DataFolder()) {
         Faunalog.AttachWindows({.MapForm = &Map,
                                 .VersionCheckForm = &VersionCheck,
                                 .PrintForm = &PrintForm,
@@ -84,12 +84,14 @@ class ProgramEndFaultsTest : public QObject {
         QTimer::singleShot(0, &program.Faunalog, [&program] {
             TFaunalog& faunalog = program.Faunalog;
             // The buttons of the map and the attack table are on pages of their own.
-            faunalog.PageControl->setCurrentWidget(faunalog.Page2);
-            faunalog.MapButton->click();
-            faunalog.PageControl->setCurrentWidget(faunalog.Page4);
-            faunalog.AttackInfo->click();
-            faunalog.PrintButton->click();
-            faunalog.BersionCheckButton->click();
+            Find<TPageControl>(faunalog, "PageControl")
+                ->setCurrentWidget(Find<TPageMadeWhenShown>(faunalog, "Page2"));
+            Find<QPushButton>(faunalog, "MapButton")->click();
+            Find<TPageControl>(faunalog, "PageControl")
+                ->setCurrentWidget(Find<TPageMadeWhenShown>(faunalog, "Page4"));
+            Find<QPushButton>(faunalog, "AttackInfo")->click();
+            Find<QPushButton>(faunalog, "PrintButton")->click();
+            Find<QPushButton>(faunalog, "BersionCheckButton")->click();
             faunalog.close();
         });
         QVERIFY(Program::RunsToItsEnd());
@@ -125,7 +127,7 @@ class ProgramEndFaultsTest : public QObject {
                 });
         ModalBoxWatcher boxes(QMessageBox::Yes);
         QTimer::singleShot(0, &program.Faunalog, [&program] {
-            program.Faunalog.BersionCheckButton->click();
+            Find<QPushButton>(program.Faunalog, "BersionCheckButton")->click();
             program.VersionCheck.BeginCheckBut->click();
         });
         QVERIFY(Program::RunsToItsEnd());

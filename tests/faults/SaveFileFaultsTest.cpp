@@ -79,7 +79,8 @@ class WritingScene {
     void Start() {
         if (Which == Writer::Settings) {
             Window = StartFaunalog(Folder);
-            Window->BeginPokenum->setText(QStringLiteral("1"));  // settings to store anew
+            Find<QLineEdit>(*Window, "BeginPokenum")
+                ->setText(QStringLiteral("1"));  // settings to store anew
         } else {
             Form = std::make_unique<TVersionCheckForm>(Module);
             Form->show();

@@ -62,10 +62,11 @@ class SettingsFileFaultsTest : public QObject {
         QVERIFY(boxes.Texts.isEmpty());
         QCOMPARE(folder.ReadFile("Config.JLC"), stored);
         const bool whole = length == int(TConfigRecord::Size);
-        QCOMPARE(window->Name->text(), whole ? QString("Pikachu") : QString());
-        QCOMPARE(window->BeginPokenum->text(), whole ? QString("25") : QString("1"));
-        QCOMPARE(window->FadeDirCombo->currentIndex(), whole ? 1 : 0);
-        QCOMPARE(window->TwoColour->isChecked(), whole);
+        QCOMPARE(Find<QLineEdit>(*window, "Name")->text(), whole ? QString("Pikachu") : QString());
+        QCOMPARE(Find<QLineEdit>(*window, "BeginPokenum")->text(),
+                 whole ? QString("25") : QString("1"));
+        QCOMPARE(Find<QComboBox>(*window, "FadeDirCombo")->currentIndex(), whole ? 1 : 0);
+        QCOMPARE(Find<QRadioButton>(*window, "TwoColour")->isChecked(), whole);
         window->close();
         QCOMPARE(folder.ReadFile("Config.JLC").size(), TConfigRecord::Size);
         QVERIFY(boxes.Texts.isEmpty());
@@ -80,9 +81,9 @@ class SettingsFileFaultsTest : public QObject {
         ModalBoxWatcher boxes;
         auto window = StartFaunalog(folder);
         QCOMPARE(boxes.Texts.size(), 1);  // the start number is not found
-        QCOMPARE(window->BeginPokenum->text(), QString("65535"));
-        QVERIFY(window->ThreeColour->isChecked());
-        QVERIFY(!window->Updating);
+        QCOMPARE(Find<QLineEdit>(*window, "BeginPokenum")->text(), QString("65535"));
+        QVERIFY(Find<QRadioButton>(*window, "ThreeColour")->isChecked());
+        QVERIFY(!window->IsUpdating());
         window->close();
         QCOMPARE(folder.ReadFile("Config.JLC").size(), TConfigRecord::Size);
     }
@@ -100,13 +101,13 @@ class SettingsFileFaultsTest : public QObject {
         QCOMPARE(boxes.Texts.size(), 1);
         QVERIFY2(boxes.Texts.value(0).endsWith("could not be opened."),
                  qPrintable(boxes.Texts.value(0)));
-        QCOMPARE(window->Name->text(), QString("Pikachu"));
+        QCOMPARE(Find<QLineEdit>(*window, "Name")->text(), QString("Pikachu"));
         window->close();
         QCOMPARE(folder.ReadFile("Config.JLC"), StoredSettings());
 
         window = StartFaunalog(folder);
-        window->BeginPokenum->setText(QStringLiteral("1"));
-        window->OneColour->setChecked(true);
+        Find<QLineEdit>(*window, "BeginPokenum")->setText(QStringLiteral("1"));
+        Find<QRadioButton>(*window, "OneColour")->setChecked(true);
         window->close();
         const std::optional<TConfigRecord> stored = DecodeConfig(
             std::span(reinterpret_cast<const uint8_t*>(folder.ReadFile("Config.JLC").data()),
@@ -126,7 +127,7 @@ class SettingsFileFaultsTest : public QObject {
         ModalBoxWatcher boxes;
         auto window = StartFaunalog(folder);
         QVERIFY(boxes.Texts.isEmpty());
-        QCOMPARE(window->BeginPokenum->text(), QString("1"));
+        QCOMPARE(Find<QLineEdit>(*window, "BeginPokenum")->text(), QString("1"));
         QCOMPARE(folder.ReadFile("Config.JLC/keep.txt"), std::string("kept"));
     }
 

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <map>
 
+#include "FindControl.h"
 #include "ModalBoxWatcher.h"
 #include "TestDataFolder.h"
 #include "data/MonsterFile.h"
@@ -118,8 +119,8 @@ class InstallTest : public QObject {
         ModalBoxWatcher watcher;
         TFaunalog window;
         QCOMPARE(watcher.Texts, QStringList());
-        QCOMPARE(window.DataLocation, QString::fromStdString(UserFolder.string()));
-        QCOMPARE(window.PokemonList->count(), 251);
+        QCOMPARE(window.DataFolder(), QString::fromStdString(UserFolder.string()));
+        QCOMPARE(Find<TListBox>(window, "PokemonList")->count(), 251);
     }
 
     // A mark written between two starts is still there after the second.

@@ -35,13 +35,14 @@ TEST(RecordText, ListEntryTextShowsTheMarks) {
         uint8_t caught;
         const char* text;
         const char* spoken;
+        char mark;
     } cases[] = {
-        {25, 1, 1, "025 - Pikachu   C", "025 - Pikachu, caught"},
-        {25, 0, 1, "025 - Pikachu   C", "025 - Pikachu, caught"},
-        {25, 1, 0, "025 - Pikachu   S", "025 - Pikachu, seen"},
-        {25, 0, 0, "025 - Pikachu", "025 - Pikachu"},
-        {25, 2, 0, "025 - Pikachu", "025 - Pikachu"},  // only the byte 1 is a set flag
-        {25, 1, 2, "025 - Pikachu   S", "025 - Pikachu, seen"},
+        {25, 1, 1, "025 - Pikachu   C", "025 - Pikachu, caught", 'C'},
+        {25, 0, 1, "025 - Pikachu   C", "025 - Pikachu, caught", 'C'},
+        {25, 1, 0, "025 - Pikachu   S", "025 - Pikachu, seen", 'S'},
+        {25, 0, 0, "025 - Pikachu", "025 - Pikachu", 0},
+        {25, 2, 0, "025 - Pikachu", "025 - Pikachu", 0},  // only the byte 1 is a set flag
+        {25, 1, 2, "025 - Pikachu   S", "025 - Pikachu, seen", 'S'},
     };
     for (const auto& c : cases) {
         TPokemonRecord record;
@@ -51,6 +52,7 @@ TEST(RecordText, ListEntryTextShowsTheMarks) {
         record.Caught = c.caught;
         EXPECT_EQ(ListEntryText(record), c.text);
         EXPECT_EQ(ListEntrySpokenText(record), c.spoken);
+        EXPECT_EQ(ListEntryMark(record), c.mark);
     }
 }
 

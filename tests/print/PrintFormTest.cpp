@@ -18,15 +18,16 @@
 #include <functional>
 #include <memory>
 
+#include "FindControl.h"
 #include "ModalBoxWatcher.h"
 #include "TestDataFolder.h"
 #include "TestSettings.h"
 #include "app/CommandLine.h"
 #include "app/Faunalog_Module.h"
 #include "main/Faunalog_Main.h"
+#include "main/SheetFromWindow.h"
 #include "print/Faunalog_Print.h"
 #include "print/PrintPdfCommand.h"
-#include "print/SheetFromWindow.h"
 #include "tests/print/PdfPages.h"
 #include "widgets/ListBox.h"
 
@@ -258,10 +259,11 @@ class PrintFormTest : public QObject {
     void printsTheStoredRecordOfTheSelection() {
         QFETCH(bool, ticked);
         QFETCH(int, pages);
-        Window->PokemonList->SelectFromCode(0);
-        Window->PokemonListClick();
-        Window->PageControl->setCurrentWidget(Window->Page4);
-        Window->Notes->setPlainText(QStringLiteral("Typed but not saved"));
+        Find<TListBox>(*Window, "PokemonList")->SelectFromCode(0);
+        QVERIFY(Window->ShowSelectedAgain());
+        Find<TPageControl>(*Window, "PageControl")
+            ->setCurrentWidget(Find<TPageMadeWhenShown>(*Window, "Page4"));
+        Find<QPlainTextEdit>(*Window, "Notes")->setPlainText(QStringLiteral("Typed but not saved"));
         Form->TmHmCheck->setChecked(ticked);
         ModalBoxWatcher boxes;
         PrintDialogAnswer answer(true, Pdf);
@@ -289,7 +291,7 @@ class PrintFormTest : public QObject {
         QImage wide(11000, 10, QImage::Format_RGB32);
         wide.fill(Qt::gray);
         QVERIFY(wide.save(QString::fromStdString((Folder->Path() / "Images/001.JPG").string())));
-        Window->PokemonList->SelectFromCode(0);
+        Find<TListBox>(*Window, "PokemonList")->SelectFromCode(0);
         ModalBoxWatcher boxes;
         PrintDialogAnswer answer(true, Pdf);
         Form->PrintData->click();
@@ -299,7 +301,7 @@ class PrintFormTest : public QObject {
 
     // Whatever the printer setup or the print dialog chose last is what later jobs print on.
     void printerKeepsWhatEitherDialogLastSet() {
-        Window->PokemonList->SelectFromCode(0);
+        Find<TListBox>(*Window, "PokemonList")->SelectFromCode(0);
         enum TChooser { Nothing, PrinterSetup, PrintDialogProperties };
         struct Step {
             TChooser ChosenIn;
@@ -353,7 +355,7 @@ class PrintFormTest : public QObject {
         QFETCH(int, copies);
         QFETCH(bool, collate);
         QFETCH(QString, pages);
-        Window->PokemonList->SelectFromCode(0);
+        Find<TListBox>(*Window, "PokemonList")->SelectFromCode(0);
         Form->TmHmCheck->setChecked(ticked);
         PrintDialogAnswer answer(true, Pdf);
         answer.Choose = [&](QPrintDialog& dialog) {
@@ -378,7 +380,7 @@ class PrintFormTest : public QObject {
     void gapsAreSixHundredthsOfAnInch() {
         QFETCH(bool, fromWindow);
         if (fromWindow) {
-            Window->PokemonList->SelectFromCode(0);
+            Find<TListBox>(*Window, "PokemonList")->SelectFromCode(0);
             PrintDialogAnswer answer(true, Pdf);
             Form->PrintData->click();
         } else {
@@ -418,9 +420,9 @@ class PrintFormTest : public QObject {
     }
 
     void displayLinesAreTheMemoLines() {
-        Window->PokemonList->SelectFromCode(0);
-        Window->PokemonListClick();
-        QPlainTextEdit* memo = Window->RBInfoMemo;
+        Find<TListBox>(*Window, "PokemonList")->SelectFromCode(0);
+        QVERIFY(Window->ShowSelectedAgain());
+        QPlainTextEdit* memo = Find<QPlainTextEdit>(*Window, "RBInfoMemo");
         QTRY_VERIFY(memo->document()->firstBlock().layout()->lineCount() > 1);
         TLines shown;
         const QTextBlock block = memo->document()->firstBlock();
@@ -430,11 +432,12 @@ class PrintFormTest : public QObject {
         }
         QCOMPARE(DisplayLines(*memo), shown);
 
-        Window->PageControl->setCurrentWidget(Window->Page4);
-        Window->Notes->setPlainText(QStringLiteral("One\nTwo"));
-        QCOMPARE(DisplayLines(*Window->Notes), (TLines{"One", "Two"}));
-        Window->Notes->clear();
-        QCOMPARE(DisplayLines(*Window->Notes), TLines{});
+        Find<TPageControl>(*Window, "PageControl")
+            ->setCurrentWidget(Find<TPageMadeWhenShown>(*Window, "Page4"));
+        Find<QPlainTextEdit>(*Window, "Notes")->setPlainText(QStringLiteral("One\nTwo"));
+        QCOMPARE(DisplayLines(*Find<QPlainTextEdit>(*Window, "Notes")), (TLines{"One", "Two"}));
+        Find<QPlainTextEdit>(*Window, "Notes")->clear();
+        QCOMPARE(DisplayLines(*Find<QPlainTextEdit>(*Window, "Notes")), TLines{});
     }
 
     void commandLinePrintsWithoutDialog_data() {
@@ -475,7 +478,7 @@ class PrintFormTest : public QObject {
             const QString text = PdfText(Pdf);
             QCOMPARE(text.count(QLatin1Char('\f')), pages);
             QVERIFY(text.contains(QString::fromUtf8("Pokémon Data Sheet for Bulbasaur")));
-            QCOMPARE(Window->Name->text(), QString("Bulbasaur"));
+            QCOMPARE(Find<QLineEdit>(*Window, "Name")->text(), QString("Bulbasaur"));
         }
     }
 

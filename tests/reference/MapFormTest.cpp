@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "FindControl.h"
 #include "ModalBoxWatcher.h"
 #include "TestDataFolder.h"
 #include "TestSettings.h"
@@ -58,7 +59,8 @@ struct MapFixture {
                              Living(92, "Gastly", "Pok\xe9mon Tower")});
         SetDataLocation(Folder.Path());
         Faunalog = std::make_unique<TFaunalog>();
-        Faunalog->FullListButton->setEnabled(true);  // its action belongs to the main window
+        Find<QPushButton>(*Faunalog, "FullListButton")
+            ->setEnabled(true);  // its action belongs to the main window
         Map = std::make_unique<TMapForm>(*Faunalog);
         Map->show();
         if (!QTest::qWaitForWindowExposed(Map.get())) {
@@ -189,9 +191,10 @@ class MapFormTest : public QObject {
         QFETCH(QStringList, listed);
         for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton}) {
             MapFixture fixture;
-            QSignalSpy fullList(fixture.Faunalog->FullListButton, &QPushButton::clicked);
+            QSignalSpy fullList(Find<QPushButton>(*fixture.Faunalog, "FullListButton"),
+                                &QPushButton::clicked);
             fixture.Click(world, point, button);
-            QCOMPARE(ListTexts(fixture.Faunalog->PokemonList), listed);
+            QCOMPARE(ListTexts(Find<TListBox>(*fixture.Faunalog, "PokemonList")), listed);
             QVERIFY(!fixture.Map->isVisible());
             QCOMPARE(fullList.count(), 0);
         }
@@ -199,7 +202,8 @@ class MapFormTest : public QObject {
 
     void placeWithoutCreaturesRestoresTheFullList() {
         MapFixture fixture;
-        QSignalSpy fullList(fixture.Faunalog->FullListButton, &QPushButton::clicked);
+        QSignalSpy fullList(Find<QPushButton>(*fixture.Faunalog, "FullListButton"),
+                            &QPushButton::clicked);
         fixture.Click(TWorldMap::Old, QPoint(66, 180));  // Pallet Town
         QCOMPARE(fullList.count(), 1);
         QVERIFY(fixture.Map->isVisible());
@@ -207,25 +211,26 @@ class MapFormTest : public QObject {
 
     void clickOnAPlaceWithoutSearchChangesNothing() {
         MapFixture fixture;
-        const QStringList before = ListTexts(fixture.Faunalog->PokemonList);
-        QSignalSpy fullList(fixture.Faunalog->FullListButton, &QPushButton::clicked);
+        const QStringList before = ListTexts(Find<TListBox>(*fixture.Faunalog, "PokemonList"));
+        QSignalSpy fullList(Find<QPushButton>(*fixture.Faunalog, "FullListButton"),
+                            &QPushButton::clicked);
         for (auto [world, point] : {std::pair{TWorldMap::Old, QPoint(185, 92)},
                                     std::pair{TWorldMap::New, QPoint(190, 190)}}) {
             fixture.Click(world, point);
         }
-        QCOMPARE(ListTexts(fixture.Faunalog->PokemonList), before);
+        QCOMPARE(ListTexts(Find<TListBox>(*fixture.Faunalog, "PokemonList")), before);
         QCOMPARE(fullList.count(), 0);
         QVERIFY(fixture.Map->isVisible());
     }
 
     void missingDataFileIsReportedAndTheListKept() {
         MapFixture fixture;
-        const QStringList before = ListTexts(fixture.Faunalog->PokemonList);
+        const QStringList before = ListTexts(Find<TListBox>(*fixture.Faunalog, "PokemonList"));
         std::filesystem::remove(fixture.Folder.DataFile());
         ModalBoxWatcher boxes;
         fixture.Click(TWorldMap::Old, QPoint(66, 80));
         QCOMPARE(boxes.Texts, QStringList{"The Program could not Find the Data File !!"});
-        QCOMPARE(ListTexts(fixture.Faunalog->PokemonList), before);
+        QCOMPARE(ListTexts(Find<TListBox>(*fixture.Faunalog, "PokemonList")), before);
         QVERIFY(fixture.Map->isVisible());
     }
 

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "FindControl.h"
 #include "TestDataFolder.h"
 #include "TestSettings.h"
 #include "main/Faunalog_Main.h"
@@ -48,15 +49,15 @@ class SampleMapTest : public QObject {
         store.setValue("Location", QString::fromStdString(folder.Path().string()));
         store.sync();
         TFaunalog faunalog;
-        faunalog.FullListButton->setEnabled(true);
-        const int everyCreature = faunalog.PokemonList->count();
+        Find<QPushButton>(faunalog, "FullListButton")->setEnabled(true);
+        const int everyCreature = Find<TListBox>(faunalog, "PokemonList")->count();
         QCOMPARE(everyCreature, 251);
         TMapForm map(faunalog);
         map.show();  // the map makes its places when it is first shown
         int placesWithCreatures = 0;
         for (THotSpot* spot : map.HotSpots) {
             const TMapPlace& place = spot->Spot();
-            faunalog.FullListButtonClick();
+            faunalog.ShowFullList();
             map.show();
             QVERIFY(QTest::qWaitForWindowExposed(&map));
             if ((place.Map == TWorldMap::New) != map.NewWorldPanel->isVisible()) {
@@ -67,13 +68,13 @@ class SampleMapTest : public QObject {
             QTRY_COMPARE(map.MapStatusBar->currentMessage(), spot->PlaceText());
             QTest::mouseClick(spot, Qt::LeftButton, {}, spot->mapFrom(spot->parentWidget(), point));
             const bool found = !map.isVisible();
-            const int listed = found ? faunalog.PokemonList->count() : 0;
+            const int listed = found ? Find<TListBox>(faunalog, "PokemonList")->count() : 0;
             qInfo("%s map, %-17s %s %3d", place.Map == TWorldMap::Old ? "old" : "new",
                   qPrintable(spot->PlaceText()), place.Clickable ? "finds" : "(not clickable)",
                   listed);
             if (!place.Clickable || HasNoWildCreatures(place)) {
                 QVERIFY2(!found, qPrintable(spot->PlaceText()));
-                QCOMPARE(faunalog.PokemonList->count(), everyCreature);
+                QCOMPARE(Find<TListBox>(faunalog, "PokemonList")->count(), everyCreature);
                 continue;
             }
             QVERIFY2(found, qPrintable(spot->PlaceText() + " finds nothing"));

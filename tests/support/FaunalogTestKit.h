@@ -10,9 +10,11 @@
 #include <filesystem>
 #include <memory>
 
+#include "FindControl.h"
 #include "TestDataFolder.h"
 #include "TestSettings.h"
 #include "main/Faunalog_Main.h"
+#include "main/ItemDataRole.h"
 #include "widgets/ListBox.h"
 
 namespace {
@@ -40,13 +42,25 @@ inline std::unique_ptr<TFaunalog> StartFaunalog(const TestDataFolder& folder,
     return window;
 }
 
-// Clicks the list entry of the creature with the given number, as the user would.
+// The list entry that stands for the creature with the given number, or none.
+inline QListWidgetItem* EntryOf(TFaunalog& window, int number) {
+    TListBox* list = Find<TListBox>(window, "PokemonList");
+    for (int row = 0; row < list->count(); ++row) {
+        if (list->item(row)->data(ItemDataRole::CreatureNumberRole).toInt() == number) {
+            return list->item(row);
+        }
+    }
+    return nullptr;
+}
+
+// Clicks the list entry of the creature with the given number ("025" or "25"), as the user
+// would.
 inline void ClickEntry(TFaunalog& window, const QString& number) {
-    TListBox* list = window.PokemonList;
-    const QList<QListWidgetItem*> items = list->findItems(number, Qt::MatchStartsWith);
-    QVERIFY2(!items.isEmpty(), qPrintable("no list entry " + number));
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                      list->visualItemRect(items.first()).center());
+    TListBox* list = Find<TListBox>(window, "PokemonList");
+    const QListWidgetItem* entry = EntryOf(window, number.toInt());
+    QVERIFY2(entry, qPrintable("no list entry " + number));
+    list->scrollToItem(entry);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(entry).center());
 }
 
 inline QStringList ListTexts(const TListBox* list) {

@@ -20,6 +20,7 @@
 #include "widgets/PageControl.h"
 #include "widgets/PictureBox.h"
 #include "widgets/RatingsChart.h"
+#include "widgets/StringGrid.h"
 
 Q_DECLARE_METATYPE(QWidget*)
 
@@ -66,11 +67,11 @@ class AccessibilityTest : public QObject {
         Folder.WriteRecords({pikachu, mew, MakeCreature(16, "Pidgey")});
         Faunalog = StartFaunalog(Folder);
         Legend = std::make_unique<TLegendForm>();
-        AboutBox = std::make_unique<TAboutFaunalogBox>(Faunalog->DataLocation);
+        AboutBox = std::make_unique<TAboutFaunalogBox>(Faunalog->DataFolder());
         Map = std::make_unique<TMapForm>(*Faunalog);
         VersionCheck = std::make_unique<TVersionCheckForm>(Module);
         PrintForm = std::make_unique<TPrintForm>(*Faunalog, Module);
-        AttInfo = std::make_unique<TAttInfoForm>(Faunalog->DataLocation);
+        AttInfo = std::make_unique<TAttInfoForm>(Faunalog->DataFolder());
         TypeInfo = std::make_unique<TTypeInfoForm>();
         Faunalog->AttachWindows({.LegendForm = Legend.get(),
                                  .AboutBox = AboutBox.get(),
@@ -109,8 +110,8 @@ class AccessibilityTest : public QObject {
     }
 
     void everyPageAndItsTabAreNamedByTheirCaption() {
-        QAccessibleInterface* tabs =
-            QAccessible::queryAccessibleInterface(Faunalog->PageControl->tabBar());
+        QAccessibleInterface* tabs = QAccessible::queryAccessibleInterface(
+            Find<TPageControl>(*Faunalog, "PageControl")->tabBar());
         QCOMPARE(tabs->role(), QAccessible::PageTabList);
         QCOMPARE(tabs->childCount(), 6);
         const QStringList captions = {"Faunalog Data on Pokémon",
@@ -124,14 +125,17 @@ class AccessibilityTest : public QObject {
             QCOMPARE(tab->role(), QAccessible::PageTab);
             QCOMPARE(tab->text(QAccessible::Name), captions[page]);
             QCOMPARE(tabs->indexOfChild(tab), page);
-            QCOMPARE(NameOf(Faunalog->PageControl->widget(page)), captions[page]);
+            QCOMPARE(NameOf(Find<TPageControl>(*Faunalog, "PageControl")->widget(page)),
+                     captions[page]);
         }
         // A screen reader chooses a page through its tab.
         tabs->child(3)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-        QCOMPARE(Faunalog->PageControl->currentWidget(), Faunalog->Page4);
+        QCOMPARE(Find<TPageControl>(*Faunalog, "PageControl")->currentWidget(),
+                 Find<TPageMadeWhenShown>(*Faunalog, "Page4"));
         QVERIFY(tabs->child(3)->state().selected);
         QVERIFY(!tabs->child(0)->state().selected);
-        Faunalog->PageControl->setCurrentWidget(Faunalog->Page1);
+        Find<TPageControl>(*Faunalog, "PageControl")
+            ->setCurrentWidget(Find<QWidget>(*Faunalog, "Page1"));
     }
 
     // What a screen reader says of the controls that show the creature.
@@ -140,24 +144,30 @@ class AccessibilityTest : public QObject {
         QTest::addColumn<QObject*>("control");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("description");
-        QTest::newRow("edit box by its label") << (QObject*)Faunalog->Number << "Number"
-                                               << "";
-        QTest::newRow("check box by its caption") << (QObject*)Faunalog->SeenCheck << "Seen Pokemon"
-                                                  << "";
-        QTest::newRow("memo by its label") << (QObject*)Faunalog->Red << "Red"
-                                           << "";
-        QTest::newRow("label with an ampersand")
-            << (QObject*)Faunalog->RBInfoMemo << "Red & Blue Description"
+        QTest::newRow("edit box by its label")
+            << (QObject*)Find<QLineEdit>(*Faunalog, "Number") << "Number"
             << "";
-        QTest::newRow("grid by its group") << (QObject*)Faunalog->TMGrid << "Tm's List"
-                                           << "";
-        QTest::newRow("picture") << (QObject*)Faunalog->PokemonImage << "Picture of Pikachu"
+        QTest::newRow("check box by its caption")
+            << (QObject*)Find<QCheckBox>(*Faunalog, "SeenCheck") << "Seen Pokemon"
+            << "";
+        QTest::newRow("memo by its label")
+            << (QObject*)Find<QPlainTextEdit>(*Faunalog, "Red") << "Red"
+            << "";
+        QTest::newRow("label with an ampersand")
+            << (QObject*)Find<QPlainTextEdit>(*Faunalog, "RBInfoMemo") << "Red & Blue Description"
+            << "";
+        QTest::newRow("grid by its group")
+            << (QObject*)Find<TStringGrid>(*Faunalog, "TMGrid") << "Tm's List"
+            << "";
+        QTest::newRow("picture") << (QObject*)Find<TPictureBox>(*Faunalog, "PokemonImage")
+                                 << "Picture of Pikachu"
                                  << "Click to Hear Pokémon Cry";
         QTest::newRow("ratings chart")
-            << (QObject*)Faunalog->CurrentStatsChart << "Pokémon Stats for Pikachu"
+            << (QObject*)Find<TRatingsChart>(*Faunalog, "CurrentStatsChart")
+            << "Pokémon Stats for Pikachu"
             << "Hit Points 3, Attack 4, Defence 2, Speed 5, Special 3";
         QTest::newRow("chart with nothing compared yet")
-            << (QObject*)Faunalog->CompareChart << "Compared Pokémon Stats"
+            << (QObject*)Find<TRatingsChart>(*Faunalog, "CompareChart") << "Compared Pokémon Stats"
             << "No ratings";
     }
     void theShownCreatureIsRead() {
@@ -171,7 +181,8 @@ class AccessibilityTest : public QObject {
 
     // The list shows the seen and caught marks as pictures; a screen reader says them.
     void listEntriesSayWhetherSeenOrCaught() {
-        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(Faunalog->PokemonList);
+        QAccessibleInterface* list =
+            QAccessible::queryAccessibleInterface(Find<TListBox>(*Faunalog, "PokemonList"));
         QStringList entries;
         for (int row = 0; row < list->childCount(); ++row) {
             entries << list->child(row)->text(QAccessible::Name);

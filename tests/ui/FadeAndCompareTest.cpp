@@ -84,12 +84,14 @@ class FadeAndCompareTest : public QObject {
         TestDataFolder folder;
         folder.WriteRecords({MakeCreature(25, "Pikachu")});
         auto window = StartFaunalog(folder);
-        QRadioButton* choices[] = {window->OneColour, window->TwoColour, window->ThreeColour};
+        QRadioButton* choices[] = {Find<QRadioButton>(*window, "OneColour"),
+                                   Find<QRadioButton>(*window, "TwoColour"),
+                                   Find<QRadioButton>(*window, "ThreeColour")};
         choices[colours - 1]->setChecked(true);
-        window->ColorOneSet->SetColour(ColourOf(Black));
-        window->ColorTwoSet->SetColour(ColourOf(White));
-        window->ColorThreeSet->SetColour(ColourOf(Red));
-        window->FadeDirCombo->setCurrentIndex(direction);
+        Find<TColourPanel>(*window, "ColorOneSet")->SetColour(ColourOf(Black));
+        Find<TColourPanel>(*window, "ColorTwoSet")->SetColour(ColourOf(White));
+        Find<TColourPanel>(*window, "ColorThreeSet")->SetColour(ColourOf(Red));
+        Find<QComboBox>(*window, "FadeDirCombo")->setCurrentIndex(direction);
         const QImage shown = window->grab().toImage();
 
         const TColorBytes last = colours == 1 ? Black : colours == 2 ? White : Red;
@@ -102,32 +104,34 @@ class FadeAndCompareTest : public QObject {
             QCOMPARE(shown.pixelColor(point), ColourOf(lines[size_t(at)]));
         }
         // The controls stay opaque over it.
-        const QPoint inList = window->PokemonList->geometry().bottomLeft() + QPoint(20, -3);
-        QCOMPARE(shown.pixelColor(inList), window->PokemonList->palette().color(QPalette::Base));
+        const QPoint inList =
+            Find<TListBox>(*window, "PokemonList")->geometry().bottomLeft() + QPoint(20, -3);
+        QCOMPARE(shown.pixelColor(inList),
+                 Find<TListBox>(*window, "PokemonList")->palette().color(QPalette::Base));
     }
 
     void choosingAColourRepaintsAndTheChooserRemembersIt() {
         TestDataFolder folder;
         folder.WriteRecords({MakeCreature(25, "Pikachu")});
         auto window = StartFaunalog(folder);
-        const QColor before = window->ColorOneSet->Colour();
+        const QColor before = Find<TColourPanel>(*window, "ColorOneSet")->Colour();
         PaintCounter paints(window.get());
         QColor startedWith;
 
         AnswerColourChooser(window.get(), std::nullopt, &startedWith);
-        QTest::mouseClick(window->ColorOneSet, Qt::LeftButton);
+        QTest::mouseClick(Find<TColourPanel>(*window, "ColorOneSet"), Qt::LeftButton);
         QCOMPARE(startedWith, QColor(Qt::black));
-        QCOMPARE(window->ColorOneSet->Colour(), before);
+        QCOMPARE(Find<TColourPanel>(*window, "ColorOneSet")->Colour(), before);
         QVERIFY(paints.Count > 0);  // repainted although cancelled
 
         AnswerColourChooser(window.get(), QColor(10, 20, 30), &startedWith);
-        QTest::mouseClick(window->ColorOneSet, Qt::LeftButton);
-        QCOMPARE(window->ColorOneSet->Colour(), QColor(10, 20, 30));
+        QTest::mouseClick(Find<TColourPanel>(*window, "ColorOneSet"), Qt::LeftButton);
+        QCOMPARE(Find<TColourPanel>(*window, "ColorOneSet")->Colour(), QColor(10, 20, 30));
 
         // The next choice starts from the colour last chosen, not from the panel's colour.
         AnswerColourChooser(window.get(), std::nullopt, &startedWith);
-        window->TwoColour->setChecked(true);
-        QTest::mouseClick(window->ColorTwoSet, Qt::LeftButton);
+        Find<QRadioButton>(*window, "TwoColour")->setChecked(true);
+        QTest::mouseClick(Find<TColourPanel>(*window, "ColorTwoSet"), Qt::LeftButton);
         QCOMPARE(startedWith, QColor(10, 20, 30));
     }
 
@@ -135,10 +139,10 @@ class FadeAndCompareTest : public QObject {
         TestDataFolder folder;
         folder.WriteRecords({MakeCreature(25, "Pikachu")});
         auto window = StartFaunalog(folder);
-        QVERIFY(window->OneColour->isChecked());
+        QVERIFY(Find<QRadioButton>(*window, "OneColour")->isChecked());
         QColor startedWith(Qt::green);
         AnswerColourChooser(window.get(), std::nullopt, &startedWith);
-        QTest::mouseClick(window->ColorThreeSet, Qt::LeftButton);
+        QTest::mouseClick(Find<TColourPanel>(*window, "ColorThreeSet"), Qt::LeftButton);
         QTest::qWait(50);
         QCOMPARE(startedWith, QColor(Qt::green));  // no chooser was opened
     }
@@ -166,42 +170,45 @@ class FadeAndCompareTest : public QObject {
         pikachu.StatSpeed = 6;
         folder.WriteRecords({MakeCreature(1, "Bulbasaur"), pikachu, MakeCreature(122, "Mr. Mime")});
         auto window = StartFaunalog(folder);
-        window->PageControl->setCurrentWidget(window->Page6);
+        Find<TPageControl>(*window, "PageControl")
+            ->setCurrentWidget(Find<TPageMadeWhenShown>(*window, "Page6"));
         if (enter) {
-            QTest::keyClicks(window->CompareEdit, typed);
-            QTest::keyClick(window->CompareEdit, Qt::Key_Return);
+            QTest::keyClicks(Find<QLineEdit>(*window, "CompareEdit"), typed);
+            QTest::keyClick(Find<QLineEdit>(*window, "CompareEdit"), Qt::Key_Return);
         } else {
-            window->CompareEdit->setText(typed);
-            QTest::mouseClick(window->CompareButton, Qt::LeftButton);
+            Find<QLineEdit>(*window, "CompareEdit")->setText(typed);
+            QTest::mouseClick(Find<QPushButton>(*window, "CompareButton"), Qt::LeftButton);
         }
-        QCOMPARE(window->CompareEdit->text(), typed);  // Enter leaves the text as it was
+        QCOMPARE(Find<QLineEdit>(*window, "CompareEdit")->text(),
+                 typed);  // Enter leaves the text as it was
         const QStringList title =
             compared.isEmpty() ? QStringList()
                                : QStringList{QString::fromUtf8("Pokémon Stats for ") + compared};
-        QCOMPARE(window->CompareChart->TitleLines(), title);
-        QCOMPARE(window->CompareChart->BarCount(), compared.isEmpty() ? 0 : 5);
+        QCOMPARE(Find<TRatingsChart>(*window, "CompareChart")->TitleLines(), title);
+        QCOMPARE(Find<TRatingsChart>(*window, "CompareChart")->BarCount(),
+                 compared.isEmpty() ? 0 : 5);
     }
 
     void aBlankCannotEndTheComparedText() {
         TestDataFolder folder;
         folder.WriteRecords({MakeCreature(25, "Pikachu")});
         auto window = StartFaunalog(folder);
-        QTest::keyClicks(window->CompareEdit, "Mr ");
-        QCOMPARE(window->CompareEdit->text(), QString("Mr"));
-        window->CompareEdit->setText("Mr.   ");
-        QCOMPARE(window->CompareEdit->text(), QString("Mr."));
+        QTest::keyClicks(Find<QLineEdit>(*window, "CompareEdit"), "Mr ");
+        QCOMPARE(Find<QLineEdit>(*window, "CompareEdit")->text(), QString("Mr"));
+        Find<QLineEdit>(*window, "CompareEdit")->setText("Mr.   ");
+        QCOMPARE(Find<QLineEdit>(*window, "CompareEdit")->text(), QString("Mr."));
     }
 
     void showingACreatureClearsTheComparison() {
         TestDataFolder folder;
         folder.WriteRecords({MakeCreature(1, "Bulbasaur"), MakeCreature(25, "Pikachu")});
         auto window = StartFaunalog(folder);
-        window->CompareEdit->setText("25");
-        QTest::mouseClick(window->CompareButton, Qt::LeftButton);
-        QCOMPARE(window->CompareChart->BarCount(), 5);
+        Find<QLineEdit>(*window, "CompareEdit")->setText("25");
+        QTest::mouseClick(Find<QPushButton>(*window, "CompareButton"), Qt::LeftButton);
+        QCOMPARE(Find<TRatingsChart>(*window, "CompareChart")->BarCount(), 5);
         ClickEntry(*window, "001");
-        QCOMPARE(window->CompareChart->BarCount(), 0);
-        QCOMPARE(window->CompareEdit->text(), QString());
+        QCOMPARE(Find<TRatingsChart>(*window, "CompareChart")->BarCount(), 0);
+        QCOMPARE(Find<QLineEdit>(*window, "CompareEdit")->text(), QString());
     }
 };
 

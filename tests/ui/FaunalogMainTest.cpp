@@ -69,16 +69,17 @@ class FaunalogMainTest : public QObject {
         seen.Seen = 1;
         folder.WriteRecords({MakeCreature(150, "Mewtwo"), caught, seen});
         auto window = StartFaunalog(folder);
-        QCOMPARE(ListTexts(window->PokemonList),
+        QCOMPARE(ListTexts(Find<TListBox>(*window, "PokemonList")),
                  QStringList({"001 - Bulbasaur   S", "025 - Pikachu   C", "150 - Mewtwo"}));
-        QVERIFY(!window->Updating);
-        QCOMPARE(window->Number->text(), QString());
-        QCOMPARE(window->Type1->currentIndex(), -1);
-        QCOMPARE(window->Type2->currentIndex(), -1);
-        QVERIFY(!window->CaughtCheck->isEnabled());
-        QVERIFY(!window->TypInfoButton->isVisible());
-        QCOMPARE(window->PageControl->currentWidget(), window->Page1);
-        QCOMPARE(window->CurrentStatsChart->TitleLines(), QStringList());
+        QVERIFY(!window->IsUpdating());
+        QCOMPARE(Find<QLineEdit>(*window, "Number")->text(), QString());
+        QCOMPARE(Find<QComboBox>(*window, "Type1")->currentIndex(), -1);
+        QCOMPARE(Find<QComboBox>(*window, "Type2")->currentIndex(), -1);
+        QVERIFY(!Find<QCheckBox>(*window, "CaughtCheck")->isEnabled());
+        QVERIFY(!Find<QPushButton>(*window, "TypInfoButton")->isVisible());
+        QCOMPARE(Find<TPageControl>(*window, "PageControl")->currentWidget(),
+                 Find<QWidget>(*window, "Page1"));
+        QCOMPARE(Find<TRatingsChart>(*window, "CurrentStatsChart")->TitleLines(), QStringList());
     }
 
     void startupWithoutDataFileReportsItAndGoesOn() {
@@ -87,10 +88,10 @@ class FaunalogMainTest : public QObject {
         auto window = StartFaunalog(folder);
         QCOMPARE(boxes.Texts, QStringList{"The Program could not Find the Data File !!"});
         QCOMPARE(boxes.Captions, QStringList{"Error"});
-        QCOMPARE(window->PokemonList->count(), 0);
+        QCOMPARE(Find<TListBox>(*window, "PokemonList")->count(), 0);
         QVERIFY(!std::filesystem::exists(folder.DataFile()));
-        QVERIFY(!window->Updating);
-        QCOMPARE(window->AttackGrid->Cell(2, 0), QString("Name"));
+        QVERIFY(!window->IsUpdating());
+        QCOMPARE(Find<TStringGrid>(*window, "AttackGrid")->Cell(2, 0), QString("Name"));
     }
 
     void clickShowsTheWholeRecord() {
@@ -116,30 +117,36 @@ class FaunalogMainTest : public QObject {
         auto window = StartFaunalog(folder);
 
         ClickEntry(*window, "025");
-        QCOMPARE(window->Number->text(), QString("025"));
-        QCOMPARE(window->Number->cursorPosition(), 0);
-        QCOMPARE(window->Name->text(), QString("Pikachu"));
-        QCOMPARE(window->Type1->currentText(), QString("Electric"));
-        QCOMPARE(window->Type2->currentText(), QString("None"));
-        QCOMPARE(window->HeightData->text(), QString("1'04\""));
-        QCOMPARE(window->Weight->text(), QString("13.2 lb"));
-        QCOMPARE(window->RBInfoMemo->toPlainText(), QString::fromStdString(r.DescriptionRB));
-        QCOMPARE(window->YInfoMemo->toPlainText(), QString::fromStdString(r.DescriptionY));
-        QCOMPARE(window->Red->toPlainText(), QString("Rare - Viridian Forest"));
-        QCOMPARE(window->Gold->toPlainText(), QString("Only 2 - Route 02"));
-        QCOMPARE(window->Blue->toPlainText(), QString());
-        QVERIFY(window->SeenCheck->isChecked());
-        QVERIFY(!window->CaughtCheck->isChecked());
-        QCOMPARE(ListTexts(window->EvolutionList), QStringList({"L NA, Pikachu", "L TS, Raichu"}));
-        QCOMPARE(window->Notes->toPlainText(), QString("Line one\nLine two"));
-        QCOMPARE(window->Notes->document()->blockCount(), 2);
-        QCOMPARE(window->CurrentStatsChart->TitleLines(),
+        QCOMPARE(Find<QLineEdit>(*window, "Number")->text(), QString("025"));
+        QCOMPARE(Find<QLineEdit>(*window, "Number")->cursorPosition(), 0);
+        QCOMPARE(Find<QLineEdit>(*window, "Name")->text(), QString("Pikachu"));
+        QCOMPARE(Find<QComboBox>(*window, "Type1")->currentText(), QString("Electric"));
+        QCOMPARE(Find<QComboBox>(*window, "Type2")->currentText(), QString("None"));
+        QCOMPARE(Find<QLineEdit>(*window, "HeightData")->text(), QString("1'04\""));
+        QCOMPARE(Find<QLineEdit>(*window, "Weight")->text(), QString("13.2 lb"));
+        QCOMPARE(Find<QPlainTextEdit>(*window, "RBInfoMemo")->toPlainText(),
+                 QString::fromStdString(r.DescriptionRB));
+        QCOMPARE(Find<QPlainTextEdit>(*window, "YInfoMemo")->toPlainText(),
+                 QString::fromStdString(r.DescriptionY));
+        QCOMPARE(Find<QPlainTextEdit>(*window, "Red")->toPlainText(),
+                 QString("Rare - Viridian Forest"));
+        QCOMPARE(Find<QPlainTextEdit>(*window, "Gold")->toPlainText(),
+                 QString("Only 2 - Route 02"));
+        QCOMPARE(Find<QPlainTextEdit>(*window, "Blue")->toPlainText(), QString());
+        QVERIFY(Find<QCheckBox>(*window, "SeenCheck")->isChecked());
+        QVERIFY(!Find<QCheckBox>(*window, "CaughtCheck")->isChecked());
+        QCOMPARE(ListTexts(Find<TListBox>(*window, "EvolutionList")),
+                 QStringList({"L NA, Pikachu", "L TS, Raichu"}));
+        QCOMPARE(Find<QPlainTextEdit>(*window, "Notes")->toPlainText(),
+                 QString("Line one\nLine two"));
+        QCOMPARE(Find<QPlainTextEdit>(*window, "Notes")->document()->blockCount(), 2);
+        QCOMPARE(Find<TRatingsChart>(*window, "CurrentStatsChart")->TitleLines(),
                  QStringList{QString::fromUtf8("Pokémon Stats for Pikachu")});
-        QCOMPARE(window->CurrentStatsChart->BarCount(), 5);
-        QCOMPARE(window->PokemonImage->Picture().size(), QSize(120, 90));
-        QCOMPARE(window->CryPlayer->source(), QUrl::fromLocalFile(QString::fromStdString(
-                                                  (folder.Path() / "Sounds/025.WAV").string())));
-        QVERIFY(!window->Updating);
+        QCOMPARE(Find<TRatingsChart>(*window, "CurrentStatsChart")->BarCount(), 5);
+        QCOMPARE(Find<TPictureBox>(*window, "PokemonImage")->Picture().size(), QSize(120, 90));
+        QCOMPARE(window->Cry().source(), QUrl::fromLocalFile(QString::fromStdString(
+                                             (folder.Path() / "Sounds/025.WAV").string())));
+        QVERIFY(!window->IsUpdating());
     }
 
     // Pages 2, 3, 4 and 6 are hidden at start-up and make their controls when first shown:
@@ -157,32 +164,42 @@ class FaunalogMainTest : public QObject {
         pikachu.RarityRed = 'R';
         folder.WriteRecords({bulbasaur, pikachu});
         auto window = StartFaunalog(folder, false);
-        for (QWidget* page : {window->Page2, window->Page3, window->Page4, window->Page6}) {
+        for (QWidget* page : {Find<TPageMadeWhenShown>(*window, "Page2"),
+                              Find<TPageMadeWhenShown>(*window, "Page3"),
+                              Find<TPageMadeWhenShown>(*window, "Page4"),
+                              Find<TPageMadeWhenShown>(*window, "Page6")}) {
             QVERIFY2(page->findChildren<QWidget*>().isEmpty(), qPrintable(page->objectName()));
         }
 
         ClickEntry(*window, "025");
-        window->PageControl->setCurrentWidget(window->Page2);
-        QPlainTextEdit* red = window->Red;
+        Find<TPageControl>(*window, "PageControl")
+            ->setCurrentWidget(Find<TPageMadeWhenShown>(*window, "Page2"));
+        QPlainTextEdit* red = Find<QPlainTextEdit>(*window, "Red");
         QCOMPARE(red->toPlainText(), QString("Rare - Viridian Forest"));
         QVERIFY(red->isVisible());
-        QVERIFY(window->Page4->findChildren<QWidget*>().isEmpty());
+        QVERIFY(Find<TPageMadeWhenShown>(*window, "Page4")->findChildren<QWidget*>().isEmpty());
 
         ClickEntry(*window, "001");
-        QCOMPARE(window->Red->toPlainText(), QString("Rare - Pallet Town"));
-        window->PageControl->setCurrentWidget(window->Page4);
-        QCOMPARE(ListTexts(window->EvolutionList), QStringList({"L 16, Ivysaur"}));
-        QCOMPARE(window->Notes->toPlainText(), QString("Stored note"));
-        QCOMPARE(window->AttackGrid->Cell(2, 1), QString("Tackle"));
-        window->PageControl->setCurrentWidget(window->Page6);
-        QCOMPARE(window->CurrentStatsChart->TitleLines(),
+        QCOMPARE(Find<QPlainTextEdit>(*window, "Red")->toPlainText(),
+                 QString("Rare - Pallet Town"));
+        Find<TPageControl>(*window, "PageControl")
+            ->setCurrentWidget(Find<TPageMadeWhenShown>(*window, "Page4"));
+        QCOMPARE(ListTexts(Find<TListBox>(*window, "EvolutionList")),
+                 QStringList({"L 16, Ivysaur"}));
+        QCOMPARE(Find<QPlainTextEdit>(*window, "Notes")->toPlainText(), QString("Stored note"));
+        QCOMPARE(Find<TStringGrid>(*window, "AttackGrid")->Cell(2, 1), QString("Tackle"));
+        Find<TPageControl>(*window, "PageControl")
+            ->setCurrentWidget(Find<TPageMadeWhenShown>(*window, "Page6"));
+        QCOMPARE(Find<TRatingsChart>(*window, "CurrentStatsChart")->TitleLines(),
                  QStringList{QString::fromUtf8("Pokémon Stats for Bulbasaur")});
-        QVERIFY(window->Page3->findChildren<QWidget*>().isEmpty());
+        QVERIFY(Find<TPageMadeWhenShown>(*window, "Page3")->findChildren<QWidget*>().isEmpty());
 
         // A page shown again keeps its controls.
-        window->PageControl->setCurrentWidget(window->Page2);
-        QCOMPARE(window->Red, red);
-        QCOMPARE(window->Page2->findChildren<QPlainTextEdit*>().size(), 5);
+        Find<TPageControl>(*window, "PageControl")
+            ->setCurrentWidget(Find<TPageMadeWhenShown>(*window, "Page2"));
+        QCOMPARE(Find<QPlainTextEdit>(*window, "Red"), red);
+        QCOMPARE(Find<TPageMadeWhenShown>(*window, "Page2")->findChildren<QPlainTextEdit*>().size(),
+                 5);
     }
 
     // The buttons of the map, the attack table and the legend are made with their pages,
@@ -193,13 +210,15 @@ class FaunalogMainTest : public QObject {
         auto window = StartFaunalog(folder, false);
         QWidget map;
         window->AttachWindows({.MapForm = &map});
-        window->PageControl->setCurrentWidget(window->Page2);
-        QVERIFY(window->MapButton->isEnabled());
-        QTest::mouseClick(window->MapButton, Qt::LeftButton);
+        Find<TPageControl>(*window, "PageControl")
+            ->setCurrentWidget(Find<TPageMadeWhenShown>(*window, "Page2"));
+        QVERIFY(Find<QPushButton>(*window, "MapButton")->isEnabled());
+        QTest::mouseClick(Find<QPushButton>(*window, "MapButton"), Qt::LeftButton);
         QVERIFY(map.isVisible());
-        window->PageControl->setCurrentWidget(window->Page4);
-        QVERIFY(!window->AttackInfo->isEnabled());
-        QVERIFY(!window->LegendButton->isEnabled());
+        Find<TPageControl>(*window, "PageControl")
+            ->setCurrentWidget(Find<TPageMadeWhenShown>(*window, "Page4"));
+        QVERIFY(!Find<QPushButton>(*window, "AttackInfo")->isEnabled());
+        QVERIFY(!Find<QPushButton>(*window, "LegendButton")->isEnabled());
     }
 
     void attackGridShapes_data() {
@@ -223,7 +242,7 @@ class FaunalogMainTest : public QObject {
         folder.WriteRecords({r});
         auto window = StartFaunalog(folder);
         ClickEntry(*window, "025");
-        TStringGrid* grid = window->AttackGrid;
+        TStringGrid* grid = Find<TStringGrid>(*window, "AttackGrid");
         QCOMPARE(grid->RowCount(), int(rows.size()) + 1);
         QCOMPARE(grid->Cell(0, 0), QString("R & B"));
         for (int row = 1; row < grid->RowCount(); ++row) {
@@ -266,9 +285,10 @@ class FaunalogMainTest : public QObject {
         folder.WriteRecords({r});
         auto window = StartFaunalog(folder);
         ClickEntry(*window, "025");
-        for (TStringGrid* grid : {window->TMGrid, window->HmGrid}) {
+        for (TStringGrid* grid :
+             {Find<TStringGrid>(*window, "TMGrid"), Find<TStringGrid>(*window, "HmGrid")}) {
             QStringList expected = rows;
-            if (grid == window->HmGrid) {
+            if (grid == Find<TStringGrid>(*window, "HmGrid")) {
                 expected.replaceInStrings("Yellow Tm's", "Yellow Hm's");
             }
             QCOMPARE(grid->RowCount(), int(expected.size()) + 1);
@@ -290,17 +310,17 @@ class FaunalogMainTest : public QObject {
         narrow.TMs[0] = Machine("TM02", "Cut", "Bug");
         folder.WriteRecords({wide, narrow});
         auto window = StartFaunalog(folder);
-        const int designWidth = window->AttackGrid->ColWidth(2);
+        const int designWidth = Find<TStringGrid>(*window, "AttackGrid")->ColWidth(2);
         ClickEntry(*window, "001");
-        const int attackWidth = window->AttackGrid->ColWidth(2);
-        const int machineWidth = window->TMGrid->ColWidth(1);
+        const int attackWidth = Find<TStringGrid>(*window, "AttackGrid")->ColWidth(2);
+        const int machineWidth = Find<TStringGrid>(*window, "TMGrid")->ColWidth(1);
         QVERIFY(attackWidth > designWidth);
-        const QFontMetrics metrics(window->AttackGrid->font());
+        const QFontMetrics metrics(Find<TStringGrid>(*window, "AttackGrid")->font());
         QCOMPARE(attackWidth, metrics.horizontalAdvance("A Very Long Attack") + 15);
         ClickEntry(*window, "002");
-        QCOMPARE(window->Name->text(), QString("Narrow"));
-        QCOMPARE(window->AttackGrid->ColWidth(2), attackWidth);
-        QCOMPARE(window->TMGrid->ColWidth(1), machineWidth);
+        QCOMPARE(Find<QLineEdit>(*window, "Name")->text(), QString("Narrow"));
+        QCOMPARE(Find<TStringGrid>(*window, "AttackGrid")->ColWidth(2), attackWidth);
+        QCOMPARE(Find<TStringGrid>(*window, "TMGrid")->ColWidth(1), machineWidth);
     }
 
     void firstLetterOfTheNameIsUpperCased_data() {
@@ -323,10 +343,11 @@ class FaunalogMainTest : public QObject {
         folder.WriteRecords({MakeCreature(25, Utf8ToWin1252(stored.toStdString()))});
         auto window = StartFaunalog(folder);
         ClickEntry(*window, "025");
-        QCOMPARE(window->Name->text(), shown);
-        QCOMPARE(window->CurrentStatsChart->TitleLines(),
+        QCOMPARE(Find<QLineEdit>(*window, "Name")->text(), shown);
+        QCOMPARE(Find<TRatingsChart>(*window, "CurrentStatsChart")->TitleLines(),
                  QStringList{QString::fromUtf8("Pokémon Stats for ") + shown});
-        QCOMPARE(window->PokemonList->count(), 1);  // showing a name filters nothing
+        QCOMPARE(Find<TListBox>(*window, "PokemonList")->count(),
+                 1);  // showing a name filters nothing
     }
 
     void typeBoxesSelectTheStoredTypes_data() {
@@ -351,13 +372,15 @@ class FaunalogMainTest : public QObject {
         folder.WriteRecords(
             {MakeCreature(7, "Squirtle", type1.toStdString(), type2.toStdString())});
         auto window = StartFaunalog(folder);
-        QCOMPARE(window->Type2->itemText(11), QString("None"));
+        QCOMPARE(Find<QComboBox>(*window, "Type2")->itemText(11), QString("None"));
         ClickEntry(*window, "007");
-        QCOMPARE(window->Type1->currentIndex(), index1);
-        QCOMPARE(window->Type2->currentText(), shown2);
+        QCOMPARE(Find<QComboBox>(*window, "Type1")->currentIndex(), index1);
+        QCOMPARE(Find<QComboBox>(*window, "Type2")->currentText(), shown2);
     }
 
-    void clickWithTheDataFileGoneLeavesAnEmptyFileAndSaysNothing() {
+    // No empty data file is made in place of a missing one: a later start would find it and
+    // show an empty list without a word.
+    void clickWithTheDataFileGoneSaysSoAndCreatesNothing() {
         TestDataFolder folder;
         folder.WriteRecords({MakeCreature(1, "Bulbasaur"), MakeCreature(4, "Charmander")});
         auto window = StartFaunalog(folder);
@@ -365,11 +388,10 @@ class FaunalogMainTest : public QObject {
         std::filesystem::remove(folder.DataFile());
         ModalBoxWatcher boxes;
         ClickEntry(*window, "004");
-        QVERIFY(std::filesystem::exists(folder.DataFile()));
-        QCOMPARE(std::filesystem::file_size(folder.DataFile()), 0u);
-        QCOMPARE(window->Name->text(), QString("Bulbasaur"));
-        QVERIFY(boxes.Texts.isEmpty());
-        QVERIFY(!window->Updating);
+        QVERIFY(!std::filesystem::exists(folder.DataFile()));
+        QCOMPARE(Find<QLineEdit>(*window, "Name")->text(), QString("Bulbasaur"));
+        QCOMPARE(boxes.Texts, QStringList("The Program could not Find the Data File !!"));
+        QVERIFY(!window->IsUpdating());
     }
 
     void aDataFolderDirectoryInPlaceOfTheFileIsNeverTouched() {
@@ -381,8 +403,8 @@ class FaunalogMainTest : public QObject {
         ModalBoxWatcher boxes;
         ClickEntry(*window, "001");
         QCOMPARE(folder.ReadFile("Data.JLD/keep.txt"), std::string("kept"));
-        QVERIFY(boxes.Texts.isEmpty());
-        QCOMPARE(window->Name->text(), QString());
+        QCOMPARE(boxes.Texts, QStringList("The Program could not Find the Data File !!"));
+        QCOMPARE(Find<QLineEdit>(*window, "Name")->text(), QString());
     }
 
     void pictureIsShownOnlyWhenItIsAJpeg_data() {
@@ -409,11 +431,11 @@ class FaunalogMainTest : public QObject {
         auto window = StartFaunalog(folder);
         ModalBoxWatcher boxes;
         ClickEntry(*window, "150");
-        QCOMPARE(window->PokemonImage->Picture().size(), size);
+        QCOMPARE(Find<TPictureBox>(*window, "PokemonImage")->Picture().size(), size);
         QVERIFY(boxes.Texts.isEmpty());
         if (kind == "jpeg") {
             // Larger than the area: drawn at its own size, centred and cut off.
-            const QImage shown = window->PokemonImage->grab().toImage();
+            const QImage shown = Find<TPictureBox>(*window, "PokemonImage")->grab().toImage();
             QCOMPARE(shown.size(), QSize(275, 252));
             QCOMPARE(QColor(shown.pixel(0, 0)).red(), QColor(shown.pixel(137, 126)).red());
             QVERIFY(QColor(shown.pixel(137, 126)).red() > 150);
@@ -427,7 +449,7 @@ class FaunalogMainTest : public QObject {
         WriteJpeg(folder, "Images/150.JPG", 60, 50, QImage::Format_Grayscale8);
         auto window = StartFaunalog(folder);
         ClickEntry(*window, "150");
-        const QImage shown = window->PokemonImage->Picture();
+        const QImage shown = Find<TPictureBox>(*window, "PokemonImage")->Picture();
         QCOMPARE(shown.size(), QSize(60, 50));
         QCOMPARE(shown.pixelFormat().colorModel(), QPixelFormat::RGB);
         QVERIFY(shown.depth() >= 24);
@@ -452,9 +474,9 @@ class FaunalogMainTest : public QObject {
         QTRY_COMPARE_WITH_TIMEOUT(boxes.Texts.size(), 1, 5000);
         QVERIFY(boxes.Texts.first().contains("025.WAV"));
         QCOMPARE(boxes.Captions.first(), QString("Error"));
-        QCOMPARE(window->Name->text(), QString("Pikachu"));
-        QVERIFY(window->CryPlayer->source().isEmpty());
-        QVERIFY(!window->Updating);
+        QCOMPARE(Find<QLineEdit>(*window, "Name")->text(), QString("Pikachu"));
+        QVERIFY(window->Cry().source().isEmpty());
+        QVERIFY(!window->IsUpdating());
     }
 
     void aPictureClickWithoutCryDoesNothing() {
@@ -463,12 +485,12 @@ class FaunalogMainTest : public QObject {
         folder.WriteFile("Sounds/025.WAV", WaveBytes());
         auto window = StartFaunalog(folder);
         ClickEntry(*window, "025");
-        QVERIFY(!window->CryPlayer->source().isEmpty());
+        QVERIFY(!window->Cry().source().isEmpty());
         ClickEntry(*window, "026");
-        QVERIFY(window->CryPlayer->source().isEmpty());
+        QVERIFY(window->Cry().source().isEmpty());
         ModalBoxWatcher boxes;
-        QTest::mouseClick(window->PokemonImage, Qt::LeftButton);
-        QVERIFY(!window->CryPlayer->isPlaying());
+        QTest::mouseClick(Find<TPictureBox>(*window, "PokemonImage"), Qt::LeftButton);
+        QVERIFY(!window->Cry().isPlaying());
         QTest::qWait(100);
         QVERIFY(boxes.Texts.isEmpty());
     }
@@ -477,11 +499,11 @@ class FaunalogMainTest : public QObject {
         TestDataFolder folder;
         folder.WriteRecords({MakeCreature(1, "Bulbasaur"), MakeCreature(2, "Ivysaur")});
         auto window = StartFaunalog(folder);
-        window->PokemonList->SelectFromCode(0);
-        QCOMPARE(window->Name->text(), QString());
-        window->PokemonList->setFocus();
-        QTest::keyClick(window->PokemonList, Qt::Key_Down);
-        QCOMPARE(window->Name->text(), QString("Ivysaur"));
+        Find<TListBox>(*window, "PokemonList")->SelectFromCode(0);
+        QCOMPARE(Find<QLineEdit>(*window, "Name")->text(), QString());
+        Find<TListBox>(*window, "PokemonList")->setFocus();
+        QTest::keyClick(Find<TListBox>(*window, "PokemonList"), Qt::Key_Down);
+        QCOMPARE(Find<QLineEdit>(*window, "Name")->text(), QString("Ivysaur"));
     }
 
     void smallScreensGetAMaximizedWindowWithOnlyTheSystemMenu() {
@@ -522,7 +544,7 @@ class FaunalogMainTest : public QObject {
         for (const char* scheme : {"mailto", "https", "file"}) {
             QDesktopServices::setUrlHandler(scheme, &catcher, "Open");
         }
-        QTest::mouseClick(window->LabelName, Qt::LeftButton);
+        QTest::mouseClick(Find<TLinkLabel>(*window, "LabelName"), Qt::LeftButton);
         for (const char* scheme : {"mailto", "https", "file"}) {
             QDesktopServices::unsetUrlHandler(scheme);
         }
@@ -533,18 +555,21 @@ class FaunalogMainTest : public QObject {
         TestDataFolder folder;
         folder.WriteRecords({MakeCreature(1, "Bulbasaur")});
         auto window = StartFaunalog(folder);
-        QTextCursor cursor(window->CreditsRich->document());
+        QTextCursor cursor(Find<QTextEdit>(*window, "CreditsRich")->document());
         cursor.setPosition(1);
         QVERIFY(cursor.charFormat().fontUnderline());
         QCOMPARE(cursor.charFormat().fontWeight(), int(QFont::Bold));
         QCOMPARE(cursor.blockFormat().alignment() & Qt::AlignHCenter, Qt::AlignHCenter);
-        const int heading = int(window->CreditsRich->toPlainText().indexOf("\nProgramming\n")) + 2;
+        const int heading =
+            int(Find<QTextEdit>(*window, "CreditsRich")->toPlainText().indexOf("\nProgramming\n")) +
+            2;
         cursor.setPosition(heading);
         QCOMPARE(cursor.charFormat().fontWeight(), int(QFont::Bold));
         QVERIFY(!(cursor.blockFormat().alignment() & Qt::AlignHCenter));
-        QVERIFY(window->CreditsRich->isReadOnly());
-        QCOMPARE(window->CreditsRich->textCursor().position(), 0);
-        const QString data = window->CreditsRich->toPlainText().section("\nCreature Data\n", 1);
+        QVERIFY(Find<QTextEdit>(*window, "CreditsRich")->isReadOnly());
+        QCOMPARE(Find<QTextEdit>(*window, "CreditsRich")->textCursor().position(), 0);
+        const QString data =
+            Find<QTextEdit>(*window, "CreditsRich")->toPlainText().section("\nCreature Data\n", 1);
         QVERIFY2(data.contains("PokeAPI") && data.contains("PokeAPI-License.txt"),
                  qPrintable(data));
     }

@@ -80,9 +80,9 @@ TPokemonRecord Bulbasaur() {
 
 // The page of the main window's page control that holds the control, if any.
 QWidget* PageOf(const TFaunalog& window, const QWidget* control) {
-    for (int page = 0; page < window.PageControl->count(); ++page) {
-        if (window.PageControl->widget(page)->isAncestorOf(control)) {
-            return window.PageControl->widget(page);
+    for (int page = 0; page < Find<TPageControl>(window, "PageControl")->count(); ++page) {
+        if (Find<TPageControl>(window, "PageControl")->widget(page)->isAncestorOf(control)) {
+            return Find<TPageControl>(window, "PageControl")->widget(page);
         }
     }
     return nullptr;
@@ -93,7 +93,7 @@ void FocusOn(TFaunalog& window, QWidget* control) {
     window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window));
     if (QWidget* page = PageOf(window, control)) {
-        window.PageControl->setCurrentWidget(page);
+        Find<TPageControl>(window, "PageControl")->setCurrentWidget(page);
     }
     control->setFocus(Qt::OtherFocusReason);
     QCOMPARE(QApplication::focusWidget(), control);
@@ -107,11 +107,11 @@ void Press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
 // The windows that the main window's buttons show, attached to it as the program does.
 struct OtherWindows {
     explicit OtherWindows(TFaunalog& faunalog)
-        : About(faunalog.DataLocation),
+        : About(faunalog.DataFolder()),
           Map(faunalog),
           VersionCheck(Module),
           Print(faunalog, Module),
-          AttackInfo(faunalog.DataLocation) {
+          AttackInfo(faunalog.DataFolder()) {
         faunalog.AttachWindows(
             {&Legend, &About, &Map, &VersionCheck, &Print, &AttackInfo, &TypeInfo});
     }
@@ -157,15 +157,16 @@ class KeyboardTest : public QObject {
     }
 
     void tabLeavesTheNotesWithoutTypingIntoThem() {
-        FocusOn(*Window, Window->Notes);
-        Window->Notes->moveCursor(QTextCursor::End);
+        FocusOn(*Window, Find<QPlainTextEdit>(*Window, "Notes"));
+        Find<QPlainTextEdit>(*Window, "Notes")->moveCursor(QTextCursor::End);
         Press(Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), Window->SaveButton);
+        QCOMPARE(QApplication::focusWidget(), Find<QPushButton>(*Window, "SaveButton"));
         Press(Qt::Key_Backtab, Qt::ShiftModifier);
-        QCOMPARE(QApplication::focusWidget(), Window->Notes);
+        QCOMPARE(QApplication::focusWidget(), Find<QPlainTextEdit>(*Window, "Notes"));
         Press(Qt::Key_Tab, Qt::ControlModifier);
-        QCOMPARE(Window->PageControl->currentWidget(), Window->Page5);
-        QCOMPARE(Window->Notes->toPlainText(), QString("Kept"));
+        QCOMPARE(Find<TPageControl>(*Window, "PageControl")->currentWidget(),
+                 Find<QWidget>(*Window, "Page5"));
+        QCOMPARE(Find<QPlainTextEdit>(*Window, "Notes")->toPlainText(), QString("Kept"));
     }
 
     void tabLeavesEachGridAndArrowsMoveInside_data() {
@@ -211,31 +212,35 @@ class KeyboardTest : public QObject {
         QFETCH(int, key);
         QFETCH(Qt::KeyboardModifiers, modifiers);
         QFETCH(int, step);
-        FocusOn(*Window, Window->TMGrid);
-        int page = Window->PageControl->currentIndex();
+        FocusOn(*Window, Find<TStringGrid>(*Window, "TMGrid"));
+        int page = Find<TPageControl>(*Window, "PageControl")->currentIndex();
         QCOMPARE(page, 2);
         for (int turn = 0; turn < 6; ++turn) {
             Press(key, modifiers);
             page = (page + step) % 6;
-            QCOMPARE(Window->PageControl->currentIndex(), page);
+            QCOMPARE(Find<TPageControl>(*Window, "PageControl")->currentIndex(), page);
             // The focus follows into the page shown, so the next key turns on from there.
             QCOMPARE(PageOf(*Window, QApplication::focusWidget()),
-                     Window->PageControl->widget(page));
+                     Find<TPageControl>(*Window, "PageControl")->widget(page));
         }
-        QCOMPARE(QApplication::focusWidget(), Window->TMGrid);
+        QCOMPARE(QApplication::focusWidget(), Find<TStringGrid>(*Window, "TMGrid"));
     }
 
     void theTabsTurnThePagesWithTheArrows() {
-        FocusOn(*Window, Window->PageControl->tabBar());
+        FocusOn(*Window, Find<TPageControl>(*Window, "PageControl")->tabBar());
         Press(Qt::Key_Right);
-        QCOMPARE(Window->PageControl->currentWidget(), Window->Page2);
+        QCOMPARE(Find<TPageControl>(*Window, "PageControl")->currentWidget(),
+                 Find<TPageMadeWhenShown>(*Window, "Page2"));
         Press(Qt::Key_End);
-        QCOMPARE(Window->PageControl->currentWidget(), Window->Page6);
+        QCOMPARE(Find<TPageControl>(*Window, "PageControl")->currentWidget(),
+                 Find<TPageMadeWhenShown>(*Window, "Page6"));
         Press(Qt::Key_Left);
-        QCOMPARE(Window->PageControl->currentWidget(), Window->Page5);
+        QCOMPARE(Find<TPageControl>(*Window, "PageControl")->currentWidget(),
+                 Find<QWidget>(*Window, "Page5"));
         Press(Qt::Key_Home);
-        QCOMPARE(Window->PageControl->currentWidget(), Window->Page1);
-        QCOMPARE(QApplication::focusWidget(), Window->PageControl->tabBar());
+        QCOMPARE(Find<TPageControl>(*Window, "PageControl")->currentWidget(),
+                 Find<QWidget>(*Window, "Page1"));
+        QCOMPARE(QApplication::focusWidget(), Find<TPageControl>(*Window, "PageControl")->tabBar());
     }
 
     void enterClicksEachButtonOfTheMainWindow_data() {
@@ -307,8 +312,10 @@ class KeyboardTest : public QObject {
     void everyFocusStopShowsThatItHasTheFocus() {
         QFETCH(QString, control);
         const OtherWindows windows(*Window);
-        Window->ThreeColour->setChecked(true);  // every colour panel takes the focus
-        Window->CaughtCheck->setEnabled(true);  // as ticking "Seen Pokemon" does
+        Find<QRadioButton>(*Window, "ThreeColour")
+            ->setChecked(true);  // every colour panel takes the focus
+        Find<QCheckBox>(*Window, "CaughtCheck")
+            ->setEnabled(true);  // as ticking "Seen Pokemon" does
         QWidget* same = Window->findChild<QWidget*>(control);
         QVERIFY(same->isEnabled());
         FocusOn(*Window, same);
@@ -338,7 +345,7 @@ class KeyboardTest : public QObject {
 
     // The ring is drawn around a control; a screen reader does not list it as one.
     void theRingIsNoControlForScreenReaders() {
-        FocusOn(*Window, Window->Number);
+        FocusOn(*Window, Find<QLineEdit>(*Window, "Number"));
         const QWidget* ring = Window->findChild<QWidget*>(QStringLiteral("FocusRing"));
         QVERIFY(ring && ring->isVisible());
         QAccessibleInterface* window = QAccessible::queryAccessibleInterface(Window.get());
@@ -350,15 +357,16 @@ class KeyboardTest : public QObject {
 
     void allSixTabsShowTheirWholeCaptionsAtTheWindowsSize() {
         QCOMPARE(Window->size(), QSize(620, 430));
-        QCOMPARE(Window->PageControl->geometry(), QRect(304, 8, 305, 417));
-        TPageTabs* tabs = Window->PageControl->tabBar();
+        QCOMPARE(Find<TPageControl>(*Window, "PageControl")->geometry(), QRect(304, 8, 305, 417));
+        TPageTabs* tabs = Find<TPageControl>(*Window, "PageControl")->tabBar();
         for (int current = 0; current < 6; ++current) {
-            Window->PageControl->setCurrentIndex(current);
+            Find<TPageControl>(*Window, "PageControl")->setCurrentIndex(current);
             int lowest = 0;
             for (int tab = 0; tab < 6; ++tab) {
                 const QRect place = tabs->TabRect(tab);
                 QVERIFY(tabs->rect().contains(place));
-                const QString caption = CaptionShown(Window->PageControl->tabText(tab));
+                const QString caption =
+                    CaptionShown(Find<TPageControl>(*Window, "PageControl")->tabText(tab));
                 QVERIFY2(tabs->fontMetrics().horizontalAdvance(caption) < place.width(),
                          qPrintable(caption));
                 for (int other = 0; other < tab; ++other) {
@@ -372,14 +380,14 @@ class KeyboardTest : public QObject {
         }
         // The pages take what the tabs leave, and every page's controls fit in it.
         for (int page = 0; page < 6; ++page) {
-            const QWidget* shown = Window->PageControl->widget(page);
+            const QWidget* shown = Find<TPageControl>(*Window, "PageControl")->widget(page);
             QVERIFY2(shown->rect().contains(shown->childrenRect()),
                      qPrintable(shown->objectName()));
         }
     }
 
     void aGridCutsATooLongTextOffAtTheCellsEdge() {
-        TStringGrid* grid = Window->HmGrid;
+        TStringGrid* grid = Find<TStringGrid>(*Window, "HmGrid");
         QCOMPARE(grid->Cell(1, 2), QString("Yellow Hm's"));
         QVERIFY(grid->fontMetrics().horizontalAdvance("Yellow Hm's") > grid->ColWidth(1));
         const QImage shown = CellPicture(grid, 1, 2);
@@ -392,7 +400,7 @@ class KeyboardTest : public QObject {
     }
 
     void theUserDragsARowOfTheAttackGridTaller() {
-        TStringGrid* grid = Window->AttackGrid;
+        TStringGrid* grid = Find<TStringGrid>(*Window, "AttackGrid");
         FocusOn(*Window, grid);
         const int before = grid->rowHeight(0);
         const int line = grid->rowViewportPosition(0) + before;
@@ -416,7 +424,7 @@ class KeyboardTest : public QObject {
         QVERIFY((closer.BoxFrames[0].center() - screenMiddle).manhattanLength() <= 2);
 
         Window->move(20, 30);
-        Window->FindByNum->click();  // the empty number box is no number
+        Find<QPushButton>(*Window, "FindByNum")->click();  // the empty number box is no number
         QVERIFY(closer.BoxFrames.size() > 1);
         for (const QRect& box : closer.BoxFrames.mid(1)) {
             QVERIFY((box.center() - Window->frameGeometry().center()).manhattanLength() <= 2);

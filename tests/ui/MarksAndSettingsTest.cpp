@@ -35,18 +35,18 @@ class MarksAndSettingsTest : public QObject {
         WriteCreatures(folder);
         auto window = StartFaunalog(folder);
         ClickEntry(*window, "025");
-        window->CaughtCheck->setEnabled(true);
+        Find<QCheckBox>(*window, "CaughtCheck")->setEnabled(true);
         const std::string before = folder.ReadFile("Data.JLD");
-        QTest::mouseClick(window->SeenCheck, Qt::LeftButton);
+        QTest::mouseClick(Find<QCheckBox>(*window, "SeenCheck"), Qt::LeftButton);
         const std::string after = folder.ReadFile("Data.JLD");
         const size_t record = TPokemonRecord::Size;
         QCOMPARE(ChangedBytes(before, after), (std::vector<size_t>{record + 4372, record + 4373}));
         QCOMPARE(after[record + 4372], '\0');
-        QVERIFY(!window->CaughtCheck->isChecked());
-        QVERIFY(!window->CaughtCheck->isEnabled());
-        QCOMPARE(ListTexts(window->PokemonList),
+        QVERIFY(!Find<QCheckBox>(*window, "CaughtCheck")->isChecked());
+        QVERIFY(!Find<QCheckBox>(*window, "CaughtCheck")->isEnabled());
+        QCOMPARE(ListTexts(Find<TListBox>(*window, "PokemonList")),
                  QStringList({"001 - Bulbasaur", "025 - Pikachu", "150 - Mewtwo"}));
-        QCOMPARE(window->PokemonList->SelectedText(), QString("025 - Pikachu"));
+        QCOMPARE(Find<TListBox>(*window, "PokemonList")->SelectedText(), QString("025 - Pikachu"));
     }
 
     void tickingCaughtMarksTheCreatureSeenToo() {
@@ -54,14 +54,16 @@ class MarksAndSettingsTest : public QObject {
         WriteCreatures(folder);
         auto window = StartFaunalog(folder);
         ClickEntry(*window, "150");
-        window->CaughtCheck->setEnabled(true);  // left enabled by an earlier creature
-        QTest::mouseClick(window->CaughtCheck, Qt::LeftButton);
+        Find<QCheckBox>(*window, "CaughtCheck")
+            ->setEnabled(true);  // left enabled by an earlier creature
+        QTest::mouseClick(Find<QCheckBox>(*window, "CaughtCheck"), Qt::LeftButton);
         const TPokemonRecord mewtwo = folder.ReadRecords()[2];
         QCOMPARE(mewtwo.Seen, uint8_t(1));
         QCOMPARE(mewtwo.Caught, uint8_t(1));
-        QVERIFY(window->SeenCheck->isChecked());
+        QVERIFY(Find<QCheckBox>(*window, "SeenCheck")->isChecked());
         // The entry of the changed creature is selected, whatever its place in the list.
-        QCOMPARE(window->PokemonList->SelectedText(), QString("150 - Mewtwo   C"));
+        QCOMPARE(Find<TListBox>(*window, "PokemonList")->SelectedText(),
+                 QString("150 - Mewtwo   C"));
     }
 
     // Another copy of the program, stopped while it changes a record, holds its lock: the
@@ -107,8 +109,8 @@ class MarksAndSettingsTest : public QObject {
         WriteCreatures(folder);
         auto window = StartFaunalog(folder);
         ClickEntry(*window, "001");
-        window->Number->setText("150");
-        QTest::mouseClick(window->SeenCheck, Qt::LeftButton);
+        Find<QLineEdit>(*window, "Number")->setText("150");
+        QTest::mouseClick(Find<QCheckBox>(*window, "SeenCheck"), Qt::LeftButton);
         const auto records = folder.ReadRecords();
         QCOMPARE(records[0].Seen, uint8_t(1));
         QCOMPARE(records[2].Seen, uint8_t(0));
@@ -120,10 +122,10 @@ class MarksAndSettingsTest : public QObject {
         auto window = StartFaunalog(folder);
         const std::string before = folder.ReadFile("Data.JLD");
         ModalBoxWatcher boxes;
-        QTest::mouseClick(window->SeenCheck, Qt::LeftButton);
+        QTest::mouseClick(Find<QCheckBox>(*window, "SeenCheck"), Qt::LeftButton);
         QCOMPARE(boxes.Texts, QStringList{"Not a Valid Number, Please Retry !"});
         QCOMPARE(folder.ReadFile("Data.JLD"), before);
-        QCOMPARE(window->PokemonList->count(), 3);
+        QCOMPARE(Find<TListBox>(*window, "PokemonList")->count(), 3);
     }
 
     void notesAreCutTo70CharactersWithTwoForALineBreak() {
@@ -131,9 +133,10 @@ class MarksAndSettingsTest : public QObject {
         WriteCreatures(folder);
         auto window = StartFaunalog(folder);
         ClickEntry(*window, "025");
-        window->Notes->setPlainText(QString(40, 'a') + "\n" + QString(30, QChar(0xE9)));
+        Find<QPlainTextEdit>(*window, "Notes")
+            ->setPlainText(QString(40, 'a') + "\n" + QString(30, QChar(0xE9)));
         ModalBoxWatcher boxes;
-        QTest::mouseClick(window->SaveButton, Qt::LeftButton);
+        QTest::mouseClick(Find<QPushButton>(*window, "SaveButton"), Qt::LeftButton);
         QCOMPARE(boxes.Texts, QStringList{"This Pokemon's Notes have been Amended !"});
         const TPokemonRecord pikachu = folder.ReadRecords()[1];
         QCOMPARE(pikachu.Notes, std::string(40, 'a') + "\r\n" + std::string(28, '\xe9'));
@@ -146,13 +149,13 @@ class MarksAndSettingsTest : public QObject {
         auto window = StartFaunalog(folder);
         QVERIFY(std::filesystem::exists(folder.Path() / "Config.JLC"));
         QCOMPARE(std::filesystem::file_size(folder.Path() / "Config.JLC"), 0u);
-        QCOMPARE(window->FadeDirCombo->currentIndex(), 0);
-        QCOMPARE(window->BeginPokenum->text(), QString("1"));
-        QVERIFY(window->OneColour->isChecked());
-        QVERIFY(!window->ColorTwoSet->isEnabled());
-        QVERIFY(!window->ColorThreeSet->isEnabled());
-        QCOMPARE(window->ColorOneSet->Colour(), QColor(192, 192, 192));
-        QCOMPARE(window->Name->text(), QString());
+        QCOMPARE(Find<QComboBox>(*window, "FadeDirCombo")->currentIndex(), 0);
+        QCOMPARE(Find<QLineEdit>(*window, "BeginPokenum")->text(), QString("1"));
+        QVERIFY(Find<QRadioButton>(*window, "OneColour")->isChecked());
+        QVERIFY(!Find<TColourPanel>(*window, "ColorTwoSet")->isEnabled());
+        QVERIFY(!Find<TColourPanel>(*window, "ColorThreeSet")->isEnabled());
+        QCOMPARE(Find<TColourPanel>(*window, "ColorOneSet")->Colour(), QColor(192, 192, 192));
+        QCOMPARE(Find<QLineEdit>(*window, "Name")->text(), QString());
         window->close();
         QCOMPARE(std::filesystem::file_size(folder.Path() / "Config.JLC"), 24u);
     }
@@ -162,24 +165,24 @@ class MarksAndSettingsTest : public QObject {
         WriteCreatures(folder);
         {
             auto window = StartFaunalog(folder);
-            window->BeginPokenum->setText("25");
-            window->FadeDirCombo->setCurrentIndex(1);
-            window->ThreeColour->setChecked(true);
-            window->ColorOneSet->SetColour(QColor(255, 0, 0));
-            window->ColorTwoSet->SetColour(QColor(0, 128, 0));
-            window->ColorThreeSet->SetColour(QColor(0, 0, 255));
+            Find<QLineEdit>(*window, "BeginPokenum")->setText("25");
+            Find<QComboBox>(*window, "FadeDirCombo")->setCurrentIndex(1);
+            Find<QRadioButton>(*window, "ThreeColour")->setChecked(true);
+            Find<TColourPanel>(*window, "ColorOneSet")->SetColour(QColor(255, 0, 0));
+            Find<TColourPanel>(*window, "ColorTwoSet")->SetColour(QColor(0, 128, 0));
+            Find<TColourPanel>(*window, "ColorThreeSet")->SetColour(QColor(0, 0, 255));
             window->move(123, 45);
             window->close();
         }
         const std::string bytes = folder.ReadFile("Config.JLC");
         QCOMPARE(bytes.substr(12, 9), std::string("\xff\x00\x00\x00\x00\xff\x00\x80\x00", 9));
         auto window = StartFaunalog(folder);
-        QCOMPARE(window->Name->text(), QString("Pikachu"));
-        QCOMPARE(window->FadeDirCombo->currentIndex(), 1);
-        QVERIFY(window->ThreeColour->isChecked());
-        QVERIFY(window->ColorThreeSet->isEnabled());
-        QCOMPARE(window->ColorTwoSet->Colour(), QColor(0, 128, 0));
-        QCOMPARE(window->ColorThreeSet->Colour(), QColor(0, 0, 255));
+        QCOMPARE(Find<QLineEdit>(*window, "Name")->text(), QString("Pikachu"));
+        QCOMPARE(Find<QComboBox>(*window, "FadeDirCombo")->currentIndex(), 1);
+        QVERIFY(Find<QRadioButton>(*window, "ThreeColour")->isChecked());
+        QVERIFY(Find<TColourPanel>(*window, "ColorThreeSet")->isEnabled());
+        QCOMPARE(Find<TColourPanel>(*window, "ColorTwoSet")->Colour(), QColor(0, 128, 0));
+        QCOMPARE(Find<TColourPanel>(*window, "ColorThreeSet")->Colour(), QColor(0, 0, 255));
     }
 
     void aShortSettingsFileGivesTheDefaultsAndIsNotTruncated() {
@@ -187,7 +190,7 @@ class MarksAndSettingsTest : public QObject {
         WriteCreatures(folder);
         folder.WriteFile("Config.JLC", std::string(10, '\x07'));
         auto window = StartFaunalog(folder);
-        QCOMPARE(window->BeginPokenum->text(), QString("1"));
+        QCOMPARE(Find<QLineEdit>(*window, "BeginPokenum")->text(), QString("1"));
         QCOMPARE(folder.ReadFile("Config.JLC"), std::string(10, '\x07'));
     }
 

@@ -1,7 +1,11 @@
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <filesystem>
+#include <utility>
+#include <vector>
 
 #include "FaunalogTestKit.h"
 #include "ModalBoxWatcher.h"
@@ -41,13 +45,14 @@ class MonsterListTest : public QObject {
         TestDataFolder folder;
         WriteCreatures(folder);
         auto window = StartFaunalog(folder);
-        QTest::keyClicks(window->Name, "p");
-        QCOMPARE(window->Name->text(), QString("P"));
-        QTest::keyClicks(window->Name, "i");
-        QCOMPARE(window->Name->text(), QString("Pi"));
-        QCOMPARE(ListTexts(window->PokemonList), QStringList({"016 - Pidgey", "025 - Pikachu"}));
-        window->Name->clear();
-        QCOMPARE(window->PokemonList->count(), 7);
+        QTest::keyClicks(Find<QLineEdit>(*window, "Name"), "p");
+        QCOMPARE(Find<QLineEdit>(*window, "Name")->text(), QString("P"));
+        QTest::keyClicks(Find<QLineEdit>(*window, "Name"), "i");
+        QCOMPARE(Find<QLineEdit>(*window, "Name")->text(), QString("Pi"));
+        QCOMPARE(ListTexts(Find<TListBox>(*window, "PokemonList")),
+                 QStringList({"016 - Pidgey", "025 - Pikachu"}));
+        Find<QLineEdit>(*window, "Name")->clear();
+        QCOMPARE(Find<TListBox>(*window, "PokemonList")->count(), 7);
     }
 
     void theNameFilterWithoutDataFileEmptiesTheListAndSaysSo() {
@@ -56,8 +61,8 @@ class MonsterListTest : public QObject {
         auto window = StartFaunalog(folder);
         std::filesystem::remove(folder.DataFile());
         ModalBoxWatcher boxes;
-        QTest::keyClicks(window->Name, "b");
-        QCOMPARE(window->PokemonList->count(), 0);
+        QTest::keyClicks(Find<QLineEdit>(*window, "Name"), "b");
+        QCOMPARE(Find<TListBox>(*window, "PokemonList")->count(), 0);
         QCOMPARE(boxes.Texts, QStringList{"The Program could not Find the Data File !!"});
     }
 
@@ -101,16 +106,17 @@ class MonsterListTest : public QObject {
         TestDataFolder folder;
         WriteCreatures(folder);
         auto window = StartFaunalog(folder);
-        QTest::keyClicks(window->Name, "s");  // a filtered list first
-        window->Number->setText(typed);
+        QTest::keyClicks(Find<QLineEdit>(*window, "Name"), "s");  // a filtered list first
+        Find<QLineEdit>(*window, "Number")->setText(typed);
         ModalBoxWatcher boxes;
-        QTest::mouseClick(window->FindByNum, Qt::LeftButton);
-        QCOMPARE(window->PokemonList->count(), 7);  // the filter is gone
+        QTest::mouseClick(Find<QPushButton>(*window, "FindByNum"), Qt::LeftButton);
+        QCOMPARE(Find<TListBox>(*window, "PokemonList")->count(), 7);  // the filter is gone
         // Without a creature to show, the name box keeps the filter typed into it.
-        QCOMPARE(window->Name->text(), shownName.isEmpty() ? QString("S") : shownName);
+        QCOMPARE(Find<QLineEdit>(*window, "Name")->text(),
+                 shownName.isEmpty() ? QString("S") : shownName);
         QCOMPARE(boxes.Texts, message.isEmpty() ? QStringList() : QStringList{message});
         if (!shownName.isEmpty()) {
-            QVERIFY(window->PokemonList->SelectedText().contains(shownName));
+            QVERIFY(Find<TListBox>(*window, "PokemonList")->SelectedText().contains(shownName));
         }
     }
 
@@ -118,11 +124,12 @@ class MonsterListTest : public QObject {
         TestDataFolder folder;
         WriteCreatures(folder);
         auto window = StartFaunalog(folder);
-        window->Number->setFocus();
-        QTest::keyClicks(window->Number, "7");
-        QTest::keyClick(window->Number, Qt::Key_Return);
-        QCOMPARE(window->Name->text(), QString("Squirtle"));
-        QCOMPARE(window->Number->text(), QString(" 007"));  // the blank lands at the caret
+        Find<QLineEdit>(*window, "Number")->setFocus();
+        QTest::keyClicks(Find<QLineEdit>(*window, "Number"), "7");
+        QTest::keyClick(Find<QLineEdit>(*window, "Number"), Qt::Key_Return);
+        QCOMPARE(Find<QLineEdit>(*window, "Name")->text(), QString("Squirtle"));
+        QCOMPARE(Find<QLineEdit>(*window, "Number")->text(),
+                 QString(" 007"));  // the blank lands at the caret
     }
 
     void findByType_data() {
@@ -144,11 +151,12 @@ class MonsterListTest : public QObject {
         TestDataFolder folder;
         WriteCreatures(folder);
         auto window = StartFaunalog(folder);
-        window->Type1->setCurrentIndex(type1);
-        window->Type2->setCurrentIndex(window->Type2->findText(type2));
+        Find<QComboBox>(*window, "Type1")->setCurrentIndex(type1);
+        Find<QComboBox>(*window, "Type2")
+            ->setCurrentIndex(Find<QComboBox>(*window, "Type2")->findText(type2));
         ModalBoxWatcher boxes;
-        QTest::mouseClick(window->TypeFind, Qt::LeftButton);
-        QCOMPARE(ListTexts(window->PokemonList), listed);
+        QTest::mouseClick(Find<QPushButton>(*window, "TypeFind"), Qt::LeftButton);
+        QCOMPARE(ListTexts(Find<TListBox>(*window, "PokemonList")), listed);
         QVERIFY(boxes.Texts.isEmpty());
     }
 
@@ -156,24 +164,26 @@ class MonsterListTest : public QObject {
         TestDataFolder folder;
         WriteCreatures(folder);
         auto window = StartFaunalog(folder);
-        QTest::keyClicks(window->Name, "pi");
-        QTest::mouseClick(window->TypeFind, Qt::LeftButton);
-        QCOMPARE(window->PokemonList->count(), 2);
+        QTest::keyClicks(Find<QLineEdit>(*window, "Name"), "pi");
+        QTest::mouseClick(Find<QPushButton>(*window, "TypeFind"), Qt::LeftButton);
+        QCOMPARE(Find<TListBox>(*window, "PokemonList")->count(), 2);
     }
 
     void clickingAnEvolutionShowsThatCreature() {
         TestDataFolder folder;
         WriteCreatures(folder);
         auto window = StartFaunalog(folder);
-        QTest::keyClicks(window->Name, "b");
+        QTest::keyClicks(Find<QLineEdit>(*window, "Name"), "b");
         ClickEntry(*window, "001");
-        window->PageControl->setCurrentWidget(window->Page4);
+        Find<TPageControl>(*window, "PageControl")
+            ->setCurrentWidget(Find<TPageMadeWhenShown>(*window, "Page4"));
         ClickEvolution(*window, "L 16, Ivysaur");
-        QCOMPARE(window->Name->text(), QString("Ivysaur"));
-        QCOMPARE(window->PokemonList->count(), 7);
-        QVERIFY(window->PokemonList->SelectedText().startsWith("002"));
-        QCOMPARE(window->PageControl->currentWidget(), window->Page1);
-        QVERIFY(!window->Updating);
+        QCOMPARE(Find<QLineEdit>(*window, "Name")->text(), QString("Ivysaur"));
+        QCOMPARE(Find<TListBox>(*window, "PokemonList")->count(), 7);
+        QVERIFY(Find<TListBox>(*window, "PokemonList")->SelectedText().startsWith("002"));
+        QCOMPARE(Find<TPageControl>(*window, "PageControl")->currentWidget(),
+                 Find<QWidget>(*window, "Page1"));
+        QVERIFY(!window->IsUpdating());
     }
 
     void anEvolutionMissingFromTheFileSaysSoAndShowsThePreviousCreature() {
@@ -187,13 +197,99 @@ class MonsterListTest : public QObject {
                                   "Sorry that Pokémon has not beed added yet. Please check for "
                                   "updates to see if it has been added")});
         QCOMPARE(boxes.Captions, QStringList{"Information"});
-        QCOMPARE(window->Name->text(), QString("Ivysaur"));
-        QVERIFY(!window->Updating);
+        QCOMPARE(Find<QLineEdit>(*window, "Name")->text(), QString("Ivysaur"));
+        QVERIFY(!window->IsUpdating());
+    }
+
+    // Numbers of four and five digits are numbers like any other: an entry stands for its
+    // record, whatever its first three characters read.
+    void eachEntryStandsForItsOwnRecord_data() {
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QString>("name");
+        for (const auto& [number, name] : NumberedCreatures()) {
+            if (!name.startsWith("Decoy")) {
+                QTest::newRow(qPrintable(QString::number(number))) << number << name;
+            }
+        }
+    }
+    void eachEntryStandsForItsOwnRecord() {
+        QFETCH(int, number);
+        QFETCH(QString, name);
+        TestDataFolder folder;
+        std::vector<TPokemonRecord> records;
+        for (const auto& [n, creature] : NumberedCreatures()) {
+            records.push_back(MakeCreature(uint16_t(n), creature.toStdString()));
+        }
+        folder.WriteRecords(records);
+        auto window = StartFaunalog(folder);
+        auto* nameBox = Find<QLineEdit>(*window, "Name");
+
+        ClickEntry(*window, QString::number(number));
+        QCOMPARE(nameBox->text(), name);
+
+        ClickEntry(*window, "1");
+        ModalBoxWatcher boxes;
+        Find<QLineEdit>(*window, "Number")->setText(QString::number(number));
+        QTest::mouseClick(Find<QPushButton>(*window, "FindByNum"), Qt::LeftButton);
+        QCOMPARE(boxes.Texts, QStringList());
+        QCOMPARE(nameBox->text(), name);
+
+        QTest::mouseClick(Find<QCheckBox>(*window, "SeenCheck"), Qt::LeftButton);
+        for (const TPokemonRecord& record : folder.ReadRecords()) {
+            QCOMPARE(record.Seen, uint8_t(record.Number == number ? 1 : 0));
+        }
+        QCOMPARE(EntryOf(*window, number)->data(ItemDataRole::MarkRole).toChar(), QChar('S'));
+        QCOMPARE(Find<TListBox>(*window, "PokemonList")->SelectedItem(), EntryOf(*window, number));
+    }
+
+    // An evolution line leads to the creature it names, whatever the length of its level.
+    void evolutionLinesOfEveryLevelLength_data() {
+        QTest::addColumn<QString>("level");
+        QTest::newRow("one character") << "7";
+        QTest::newRow("two characters") << "16";
+        QTest::newRow("not available") << "NA";
+    }
+    void evolutionLinesOfEveryLevelLength() {
+        QFETCH(QString, level);
+        TestDataFolder folder;
+        TPokemonRecord caterpie = MakeCreature(10, "Caterpie");
+        caterpie.Evolutions[0] = {"Metapod", level.toStdString()};
+        folder.WriteRecords({caterpie, MakeCreature(11, "Metapod")});
+        auto window = StartFaunalog(folder);
+        ClickEntry(*window, "10");
+        ModalBoxWatcher boxes;
+        ClickEvolution(*window, "L " + level + ", Metapod");
+        QCOMPARE(boxes.Texts, QStringList());
+        QCOMPARE(Find<QLineEdit>(*window, "Name")->text(), QString("Metapod"));
+    }
+
+    // The data file gone while the program runs: the jump says so, makes no empty file in its
+    // place and leaves the creature on display.
+    void anEvolutionJumpWithTheDataFileGoneSaysSo() {
+        TestDataFolder folder;
+        WriteCreatures(folder);
+        auto window = StartFaunalog(folder);
+        ClickEntry(*window, "001");
+        std::filesystem::remove(folder.DataFile());
+        ModalBoxWatcher boxes;
+        ClickEvolution(*window, "L 16, Ivysaur");
+        QCOMPARE(boxes.Texts, QStringList("The Program could not Find the Data File !!"));
+        QVERIFY(!std::filesystem::exists(folder.DataFile()));
+        QCOMPARE(Find<QLineEdit>(*window, "Name")->text(), QString("Bulbasaur"));
+        QVERIFY(!window->IsUpdating());
     }
 
   private:
+    // Creatures whose numbers have more than three digits, each with a decoy numbered by its
+    // first three digits, written before it.
+    static std::vector<std::pair<int, QString>> NumberedCreatures() {
+        return {{1, "Bulbasaur"},  {25, "Pikachu"},    {999, "Ninehundred"},
+                {100, "Decoy100"}, {1000, "Thousand"}, {123, "Decoy123"},
+                {1234, "Wanted"},  {655, "Decoy655"},  {65535, "Largest"}};
+    }
+
     static void ClickEvolution(TFaunalog& window, const QString& line) {
-        TListBox* list = window.EvolutionList;
+        TListBox* list = Find<TListBox>(window, "EvolutionList");
         const QList<QListWidgetItem*> items = list->findItems(line, Qt::MatchExactly);
         QVERIFY2(!items.isEmpty(), qPrintable("no evolution line " + line));
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {},

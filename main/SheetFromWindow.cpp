@@ -1,4 +1,4 @@
-#include "print/SheetFromWindow.h"
+#include "main/SheetFromWindow.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -68,36 +68,36 @@ TTableRows GridRows(const TStringGrid& grid) {
     return rows;
 }
 
-TSheetData SheetFromWindow(TFaunalog& window) {
-    window.MakeEveryPage();  // the sheet holds every page, shown or not
+TSheetData TFaunalog::SheetData() {
+    MakeEveryPage();  // the sheet holds every page, shown or not
     TSheetData sheet;
-    sheet.Name = Utf8(window.Name->text());
-    sheet.Number = Utf8(window.Number->text());
-    sheet.DescriptionRB = DisplayLines(*window.RBInfoMemo);
-    sheet.DescriptionY = DisplayLines(*window.YInfoMemo);
-    sheet.Type1 = Utf8(window.Type1->currentText());
-    sheet.Type2 = Utf8(window.Type2->currentText());
-    sheet.Height = Utf8(window.HeightData->text());
-    sheet.Weight = Utf8(window.Weight->text());
-    sheet.Seen = window.SeenCheck->isChecked();
-    sheet.Caught = window.CaughtCheck->isChecked();
-    sheet.Red = DisplayLines(*window.Red);
-    sheet.Blue = DisplayLines(*window.Blue);
-    sheet.Yellow = DisplayLines(*window.Yellow);
-    sheet.Gold = DisplayLines(*window.Gold);
-    sheet.Silver = DisplayLines(*window.Silver);
-    sheet.Attacks = GridRows(*window.AttackGrid);
-    for (int row = 0; row < window.EvolutionList->count(); ++row) {
-        sheet.Evolutions.push_back(Utf8(window.EvolutionList->item(row)->text()));
+    sheet.Name = Utf8(Name->text());
+    sheet.Number = Utf8(Number->text());
+    sheet.DescriptionRB = DisplayLines(*RBInfoMemo);
+    sheet.DescriptionY = DisplayLines(*YInfoMemo);
+    sheet.Type1 = Utf8(Type1->currentText());
+    sheet.Type2 = Utf8(Type2->currentText());
+    sheet.Height = Utf8(HeightData->text());
+    sheet.Weight = Utf8(Weight->text());
+    sheet.Seen = SeenCheck->isChecked();
+    sheet.Caught = CaughtCheck->isChecked();
+    sheet.Red = DisplayLines(*Red);
+    sheet.Blue = DisplayLines(*Blue);
+    sheet.Yellow = DisplayLines(*Yellow);
+    sheet.Gold = DisplayLines(*Gold);
+    sheet.Silver = DisplayLines(*Silver);
+    sheet.Attacks = GridRows(*AttackGrid);
+    for (int row = 0; row < EvolutionList->count(); ++row) {
+        sheet.Evolutions.push_back(Utf8(EvolutionList->item(row)->text()));
     }
-    sheet.Notes = DisplayLines(*window.Notes);
-    sheet.TMs = GridRows(*window.TMGrid);
-    sheet.HMs = GridRows(*window.HmGrid);
-    const QImage& picture = window.PokemonImage->Picture();
+    sheet.Notes = DisplayLines(*Notes);
+    sheet.TMs = GridRows(*TMGrid);
+    sheet.HMs = GridRows(*HmGrid);
+    const QImage& picture = ShownPicture();
     if (!picture.isNull()) {
         sheet.Picture = TPictureSize{picture.width(), picture.height()};
     }
-    sheet.ScreenPixelsPerInch = window.logicalDpiY();
+    sheet.ScreenPixelsPerInch = logicalDpiY();
     sheet.CreditLine = Utf8(QStringLiteral("Printed by The PC Faunalog 3.0, by ") + AuthorHandle +
                             QStringLiteral(" - Thank you for using The PC Faunalog !"));
     return sheet;
