@@ -6,10 +6,10 @@
 #include <QPushButton>
 
 #include "about/AboutPictures.h"
-#include "about/MailLink.h"
-#include "about/ScreenCentre.h"
-#include "app/ProductInfo.h"
-#include "main/MessageBoxes.h"
+#include "common/MailLink.h"
+#include "common/MessageBoxes.h"
+#include "common/ProductInfo.h"
+#include "common/ScreenCentre.h"
 #include "widgets/ControlPlacement.h"
 #include "widgets/LinkLabel.h"
 

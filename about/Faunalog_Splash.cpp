@@ -8,7 +8,7 @@
 #include <QTimer>
 #include <QWindow>
 
-#include "about/ScreenCentre.h"
+#include "common/ScreenCentre.h"
 #include "widgets/PictureBox.h"
 
 TSplashScreen::TSplashScreen(QWidget* parent)

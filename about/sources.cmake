@@ -2,5 +2,4 @@ list(APPEND UI_SOURCES
   about/AboutPictures.cpp
   about/Faunalog_About.cpp
   about/Faunalog_Splash.cpp
-  about/MailLink.cpp
 )

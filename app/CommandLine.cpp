@@ -3,7 +3,7 @@
 #include <QCommandLineParser>
 
 #include "app/ArgumentText.h"
-#include "app/ProductInfo.h"
+#include "common/ProductInfo.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "data/LoopbackHost.h"
 #include "data/NumberConversion.h"
 #include "data/Windows1252.h"
 #include "fuzz/FuzzCheck.h"

@@ -2,9 +2,9 @@
 
 #include <QLineEdit>
 
+#include "common/RecordTextQt.h"
 #include "data/NumberConversion.h"
 #include "main/Faunalog_Main.h"
-#include "main/RecordTextQt.h"
 #include "widgets/RatingsChart.h"
 
 void TFaunalog::CompareEditChange() {

@@ -3,7 +3,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
-#include "app/ProductInfo.h"
+#include "common/ProductInfo.h"
 
 namespace {
 

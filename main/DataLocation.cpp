@@ -5,7 +5,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 
-#include "main/MessageBoxes.h"
+#include "common/MessageBoxes.h"
 #include "main/UserDataFolder.h"
 
 QString InstalledDataFolder() {

@@ -12,7 +12,7 @@
 #include <QSoundEffect>
 #include <QTextEdit>
 
-#include "app/ProductInfo.h"
+#include "common/ProductInfo.h"
 #include "main/Credits.h"
 #include "main/Faunalog_Main.h"
 #include "widgets/ColourPanel.h"

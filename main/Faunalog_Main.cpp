@@ -10,13 +10,13 @@
 #include <QSoundEffect>
 #include <QTextEdit>
 
-#include "about/MailLink.h"
-#include "app/ProductInfo.h"
+#include "common/MailLink.h"
+#include "common/MessageBoxes.h"
+#include "common/ProductInfo.h"
 #include "data/DataFolder.h"
 #include "main/Credits.h"
 #include "main/DataLocation.h"
 #include "main/MarkedEntryDelegate.h"
-#include "main/MessageBoxes.h"
 #include "main/UpdatingScope.h"
 #include "widgets/ColourPanel.h"
 #include "widgets/DesktopConventions.h"

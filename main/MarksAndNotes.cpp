@@ -7,11 +7,11 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "common/MessageBoxes.h"
+#include "common/RecordTextQt.h"
 #include "main/Faunalog_Main.h"
-#include "main/MessageBoxes.h"
 #include "main/RecordChanges.h"
 #include "main/RecordText.h"
-#include "main/RecordTextQt.h"
 #include "main/UpdatingScope.h"
 #include "widgets/ListBox.h"
 

@@ -6,11 +6,11 @@
 #include <QPushButton>
 #include <vector>
 
+#include "common/MessageBoxes.h"
+#include "common/RecordTextQt.h"
 #include "data/NumberConversion.h"
 #include "main/Faunalog_Main.h"
 #include "main/ItemDataRole.h"
-#include "main/MessageBoxes.h"
-#include "main/RecordTextQt.h"
 #include "main/Searches.h"
 #include "main/UpdatingScope.h"
 #include "widgets/ListBox.h"

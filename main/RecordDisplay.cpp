@@ -9,14 +9,14 @@
 #include <QUrl>
 #include <stdexcept>
 
+#include "common/MessageBoxes.h"
+#include "common/RecordTextQt.h"
 #include "data/DataFolder.h"
 #include "data/WaveFile.h"
 #include "main/Faunalog_Main.h"
 #include "main/ItemDataRole.h"
-#include "main/MessageBoxes.h"
 #include "main/PictureFile.h"
 #include "main/RecordText.h"
-#include "main/RecordTextQt.h"
 #include "main/UpdatingScope.h"
 #include "widgets/ListBox.h"
 #include "widgets/PictureBox.h"

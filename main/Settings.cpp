@@ -10,11 +10,11 @@
 #include <QRadioButton>
 #include <QScreen>
 
+#include "common/CheckedSaveFile.h"
+#include "common/MessageBoxes.h"
+#include "common/RecordTextQt.h"
 #include "data/RegularFile.h"
-#include "main/CheckedSaveFile.h"
 #include "main/Faunalog_Main.h"
-#include "main/MessageBoxes.h"
-#include "main/RecordTextQt.h"
 #include "widgets/ColourPanel.h"
 
 namespace {

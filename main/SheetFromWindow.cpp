@@ -8,7 +8,7 @@
 #include <QTextBlock>
 #include <QTextLayout>
 
-#include "app/ProductInfo.h"
+#include "common/ProductInfo.h"
 #include "main/Faunalog_Main.h"
 #include "widgets/ListBox.h"
 #include "widgets/PictureBox.h"

@@ -5,9 +5,9 @@
 #include <QScreen>
 #include <algorithm>
 
-#include "app/Faunalog_Module.h"
+#include "common/Faunalog_Module.h"
+#include "common/MessageBoxes.h"
 #include "main/Faunalog_Main.h"
-#include "main/MessageBoxes.h"
 #include "print/PrintJob.h"
 #include "widgets/ControlPlacement.h"
 #include "widgets/ListBox.h"

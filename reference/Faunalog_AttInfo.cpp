@@ -7,11 +7,11 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "about/ScreenCentre.h"
+#include "common/MessageBoxes.h"
+#include "common/RecordTextQt.h"
+#include "common/ScreenCentre.h"
 #include "data/DataFolder.h"
 #include "data/RegularFile.h"
-#include "main/MessageBoxes.h"
-#include "main/RecordTextQt.h"
 #include "reference/AttackFile.h"
 #include "widgets/ControlPlacement.h"
 #include "widgets/StringGrid.h"

@@ -11,8 +11,8 @@
 #include <QToolBar>
 #include <vector>
 
+#include "common/MessageBoxes.h"
 #include "main/Faunalog_Main.h"
-#include "main/MessageBoxes.h"
 #include "reference/HotSpot.h"
 #include "reference/MapDrawing.h"
 #include "widgets/ControlPlacement.h"

@@ -4,7 +4,7 @@
 #include <QHeaderView>
 #include <QPushButton>
 
-#include "main/MessageBoxes.h"
+#include "common/MessageBoxes.h"
 #include "widgets/ControlPlacement.h"
 #include "widgets/StringGrid.h"
 

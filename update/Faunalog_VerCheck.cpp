@@ -7,11 +7,11 @@
 #include <QPushButton>
 #include <algorithm>
 
-#include "about/ScreenCentre.h"
-#include "app/Faunalog_Module.h"
-#include "main/MessageBoxes.h"
+#include "common/Faunalog_Module.h"
+#include "common/HttpClient.h"
+#include "common/MessageBoxes.h"
+#include "common/ScreenCentre.h"
 #include "update/FitStatus.h"
-#include "update/HttpClient.h"
 #include "update/UpdateHost.h"
 #include "update/VersionRule.h"
 #include "widgets/ControlPlacement.h"

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "data/AsciiCase.h"
+#include "data/LoopbackHost.h"
 #include "data/NumberConversion.h"
 
 std::vector<std::string> SplitVersionLines(std::string_view text) {
@@ -90,11 +91,6 @@ bool IsPort(std::string_view port) {
 }
 
 }  // namespace
-
-bool IsLoopbackHost(std::string_view host) {
-    return host == "127.0.0.1" || host == "::1" || host == "[::1]" ||
-           SameIgnoringCase(host, "localhost");
-}
 
 TUpdateUrl MakeUpdateUrl(std::string_view updateHost, std::string_view path) {
     bool plainHttp = false;

@@ -44,9 +44,6 @@ TInstallerSize ReadInstallerSize(const std::vector<std::string>& lines);
 int ProgressMaximum(int32_t installerSize);
 int ProgressPosition(int64_t bytesReceived, int maximum);
 
-// This computer by name or address: 127.0.0.1, ::1 (also in brackets) or localhost.
-bool IsLoopbackHost(std::string_view host);
-
 struct TUpdateUrl {
     std::string Url;      // empty when the host is refused
     std::string Problem;  // why it was refused

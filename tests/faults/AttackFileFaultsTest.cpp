@@ -9,7 +9,7 @@
 
 #include "ModalBoxWatcher.h"
 #include "TestDataFolder.h"
-#include "main/RecordTextQt.h"
+#include "common/RecordTextQt.h"
 #include "reference/Faunalog_AttInfo.h"
 #include "widgets/StringGrid.h"
 

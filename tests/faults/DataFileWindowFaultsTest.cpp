@@ -17,7 +17,7 @@
 #include "FaunalogTestKit.h"
 #include "ModalBoxWatcher.h"
 #include "TestDataFolder.h"
-#include "main/RecordTextQt.h"
+#include "common/RecordTextQt.h"
 #include "tests/faults/FailingFileCalls.h"
 #include "widgets/StringGrid.h"
 

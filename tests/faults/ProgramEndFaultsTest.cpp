@@ -10,13 +10,13 @@
 #include "FaunalogTestKit.h"
 #include "ModalBoxWatcher.h"
 #include "TestDataFolder.h"
-#include "app/Faunalog_Module.h"
+#include "common/Faunalog_Module.h"
+#include "common/HttpClient.h"
 #include "print/Faunalog_Print.h"
 #include "reference/Faunalog_AttInfo.h"
 #include "reference/Faunalog_Map.h"
 #include "tests/update/LocalHttpServer.h"
 #include "update/Faunalog_VerCheck.h"
-#include "update/HttpClient.h"
 
 namespace {
 

@@ -23,7 +23,7 @@
 #include "TestDataFolder.h"
 #include "TestSettings.h"
 #include "app/CommandLine.h"
-#include "app/Faunalog_Module.h"
+#include "common/Faunalog_Module.h"
 #include "main/Faunalog_Main.h"
 #include "main/SheetFromWindow.h"
 #include "print/Faunalog_Print.h"

@@ -9,7 +9,7 @@
 #include "FaunalogTestKit.h"
 #include "FocusStops.h"
 #include "about/Faunalog_About.h"
-#include "app/Faunalog_Module.h"
+#include "common/Faunalog_Module.h"
 #include "main/Faunalog_Main.h"
 #include "print/Faunalog_Print.h"
 #include "reference/Faunalog_AttInfo.h"

@@ -9,10 +9,10 @@
 #include <QTest>
 
 #include "ModalBoxWatcher.h"
-#include "app/Faunalog_Module.h"
+#include "common/Faunalog_Module.h"
+#include "common/HttpClient.h"
 #include "tests/update/LocalHttpServer.h"
 #include "update/Faunalog_VerCheck.h"
-#include "update/HttpClient.h"
 
 inline const QString Connected = QStringLiteral("Are you connected to the Net ??");
 inline const QString UpToDate = QStringLiteral("Your current Version is still up to date.");

@@ -1,4 +1,4 @@
-#include "update/NewVerSave.h"
+#include "common/NewVerSave.h"
 
 #include <QFileDialog>
 

@@ -1,4 +1,4 @@
-#include "main/CheckedSaveFile.h"
+#include "common/CheckedSaveFile.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -1,4 +1,4 @@
-#include "about/MailLink.h"
+#include "common/MailLink.h"
 
 #include <QDesktopServices>
 #include <QUrl>

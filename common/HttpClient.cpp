@@ -1,4 +1,4 @@
-#include "update/HttpClient.h"
+#include "common/HttpClient.h"
 
 #include <QEventLoop>
 #include <QHostAddress>
@@ -8,9 +8,9 @@
 #include <QTimer>
 #include <utility>
 
-#include "main/CheckedSaveFile.h"
-#include "main/RecordTextQt.h"
-#include "update/VersionRule.h"
+#include "common/CheckedSaveFile.h"
+#include "common/RecordTextQt.h"
+#include "data/LoopbackHost.h"
 
 namespace {
 

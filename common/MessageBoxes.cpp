@@ -1,11 +1,11 @@
-#include "main/MessageBoxes.h"
+#include "common/MessageBoxes.h"
 
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTextStream>
 
-#include "about/ScreenCentre.h"
+#include "common/ScreenCentre.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "app/Faunalog_Module.h"
+#include "common/Faunalog_Module.h"
 
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
 
-#include "update/HttpClient.h"
-#include "update/NewVerSave.h"
+#include "common/HttpClient.h"
+#include "common/NewVerSave.h"
 
 TMyDataModule::TMyDataModule(QObject* parent)
     : QObject(parent), CheckHttp(new THttpClient(this)), NewVerSave(ShowNewVerSave) {

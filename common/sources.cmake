@@ -1,0 +1,8 @@
+list(APPEND UI_SOURCES
+  common/CheckedSaveFile.cpp
+  common/Faunalog_Module.cpp
+  common/HttpClient.cpp
+  common/MailLink.cpp
+  common/MessageBoxes.cpp
+  common/NewVerSave.cpp
+)
