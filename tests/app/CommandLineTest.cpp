@@ -56,17 +56,25 @@ class CommandLineTest : public QObject {
         TakeMountsOfOurOwn();
     }
 
-    // These end at once: no start-up, no window.
+    // These end at once: no start-up, no window; they need no display, as on a console or
+    // over ssh.
     void answersWithoutStarting_data() {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<int>("exitCode");
         QTest::addColumn<QString>("output");
         QTest::addColumn<QString>("errors");
-        QTest::newRow("version") << QStringList{"--version"} << 0 << "The PC Faunalog 3.0\n"
-                                 << "";
+        QTest::addColumn<bool>("withoutDisplay");
+        for (const bool withoutDisplay : {false, true}) {
+            QTest::newRow(withoutDisplay ? "version, no display" : "version")
+                << QStringList{"--version"} << 0 << "The PC Faunalog 3.0\n"
+                << "" << withoutDisplay;
+        }
+        QTest::newRow("usage error, no display")
+            << QStringList{"--bogus"} << 2 << ""
+            << "pcfaunalog: Unknown option 'bogus'.\n" + Hint << true;
         const auto refused = [](const char* row, const QStringList& arguments, const char* reason) {
             QTest::newRow(row) << arguments << 2 << ""
-                               << QStringLiteral("pcfaunalog: %1\n").arg(reason) + Hint;
+                               << QStringLiteral("pcfaunalog: %1\n").arg(reason) + Hint << false;
         };
         refused("unknown option", {"--bogus"}, "Unknown option 'bogus'.");
         refused("unknown short option", {"-x"}, "Unknown option 'x'.");
@@ -85,7 +93,9 @@ class CommandLineTest : public QObject {
         QFETCH(int, exitCode);
         QFETCH(QString, output);
         QFETCH(QString, errors);
+        QFETCH(bool, withoutDisplay);
         ProgramRun program(Data.Path());
+        program.WithoutDisplay = withoutDisplay;
         QVERIFY2(program.Run(arguments), "the program did not end");
         QCOMPARE(program.ExitCode, exitCode);
         QCOMPARE(program.Output, output);
@@ -96,12 +106,16 @@ class CommandLineTest : public QObject {
 
     void helpNamesEveryOption_data() {
         QTest::addColumn<QString>("option");
-        QTest::newRow("long") << "--help";
-        QTest::newRow("short") << "-h";
+        QTest::addColumn<bool>("withoutDisplay");
+        QTest::newRow("long") << "--help" << false;
+        QTest::newRow("short") << "-h" << false;
+        QTest::newRow("no display") << "--help" << true;
     }
     void helpNamesEveryOption() {
         QFETCH(QString, option);
+        QFETCH(bool, withoutDisplay);
         ProgramRun program(Data.Path());
+        program.WithoutDisplay = withoutDisplay;
         QVERIFY2(program.Run({option}), "the program did not end");
         QCOMPARE(program.ExitCode, 0);
         QCOMPARE(program.Errors, QString());
@@ -172,39 +186,23 @@ class CommandLineTest : public QObject {
         QCOMPARE(QFile::exists(file), exitCode == 0);
     }
 
-    // On a console or over ssh no display is named: the texts need none, a printout runs
-    // offscreen, and the window cannot be shown, which is said.
-    void runsWithoutADisplay_data() {
-        QTest::addColumn<QStringList>("arguments");
-        QTest::addColumn<int>("exitCode");
-        QTest::addColumn<QString>("output");
-        QTest::addColumn<QString>("errors");
-        QTest::newRow("version") << QStringList{"--version"} << 0 << "The PC Faunalog 3.0\n"
-                                 << "";
-        QTest::newRow("help") << QStringList{"--help"} << 0 << "Usage: "
-                              << "";
-        QTest::newRow("usage error") << QStringList{"--bogus"} << 2 << ""
-                                     << "pcfaunalog: Unknown option 'bogus'.\n" + Hint;
-        QTest::newRow("window") << QStringList{} << 1 << ""
-                                << "pcfaunalog: cannot show the window: no display";
-        QTest::newRow("printout") << QStringList{"--print-pdf", "1", "PDF"} << 0 << ""
-                                  << "";
-    }
-    void runsWithoutADisplay() {
-        QFETCH(QStringList, arguments);
-        QFETCH(int, exitCode);
-        QFETCH(QString, output);
-        QFETCH(QString, errors);
+    // On a console or over ssh no display is named: a printout runs offscreen, and the
+    // window cannot be shown, which is said.
+    void needsADisplayOnlyForTheWindow() {
         const QString pdf = QString::fromStdString((Output.Path() / "no-display.pdf").string());
         QFile::remove(pdf);
-        arguments.replaceInStrings(QStringLiteral("PDF"), pdf);
-        ProgramRun program(Data.Path());
-        program.WithoutDisplay = true;
-        QVERIFY2(program.Run(arguments), "the program did not end");
-        QCOMPARE(program.ExitCode, exitCode);
-        QVERIFY2(program.Output.startsWith(output), qPrintable(program.Output));
-        QVERIFY2(program.Errors.startsWith(errors), qPrintable(program.Errors));
-        QCOMPARE(QFile::exists(pdf), arguments.contains(pdf));
+        ProgramRun printout(Data.Path());
+        printout.WithoutDisplay = true;
+        QVERIFY2(printout.Run(QStringList{"--print-pdf", "1", pdf}), "the program did not end");
+        QCOMPARE(printout.ExitCode, 0);
+        QVERIFY(QFile::exists(pdf));
+
+        ProgramRun window(Data.Path());
+        window.WithoutDisplay = true;
+        QVERIFY2(window.Run(QStringList{}), "the program did not end");
+        QCOMPARE(window.ExitCode, 1);
+        QVERIFY2(window.Errors.startsWith("pcfaunalog: cannot show the window: no display"),
+                 qPrintable(window.Errors));
     }
 
     // Every argument's bytes come back from its text; UTF-8 characters are read as such.

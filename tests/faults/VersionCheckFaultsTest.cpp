@@ -19,9 +19,6 @@ Q_DECLARE_METATYPE(LocalReply)
 
 namespace {
 
-const QString NoInstallerSize =
-    QStringLiteral("Line 3 of the version text is not an installer size from 1 byte to 1 GiB");
-
 // A redirect in HTTP/1.0, the connection closed after it, as some servers send them.
 LocalReply Redirect(int status, const QByteArray& location) {
     LocalReply reply{status};
@@ -417,28 +414,6 @@ class VersionCheckFaultsTest : public QObject {
         QCOMPARE(fixture.FilesInFolder(), QStringList{"Setup.Exe"});
         QCOMPARE(ReadAll(written), QByteArray("an older installer"));
         QVERIFY(fixture.Module.CheckHttp->BytesReceived() <= 100000);
-    }
-
-    // An installer size below one byte or above the largest accepted ends the download
-    // before a file is chosen or anything is fetched.
-    void anInstallerSizeOutOfBoundsIsRefused_data() {
-        QTest::addColumn<QByteArray>("sizeLine");
-        QTest::newRow("negative") << QByteArray("-5");
-        QTest::newRow("nothing") << QByteArray("0");
-        QTest::newRow("past 1 GiB") << QByteArray("1073741825");
-    }
-
-    void anInstallerSizeOutOfBoundsIsRefused() {
-        QFETCH(QByteArray, sizeLine);
-        CheckFixture fixture;
-        fixture.ChosenName = QStringLiteral("Setup");
-        fixture.Server.Replies["/version.txt"] = {200, "3\r\n1\r\n" + sizeLine + "\r\n"};
-        fixture.Server.Replies["/install.exe"] = {200, LocalHttpServer::Pattern(0, 2048)};
-        QCOMPARE(fixture.Check(), (QStringList{Connected, NewerRelease, BeginDownload}));
-        fixture.VerifyEnded();
-        QCOMPARE(fixture.Status(), NoInstallerSize);
-        QCOMPARE(fixture.Server.Requests, QStringList{"/version.txt"});
-        QCOMPARE(fixture.FilesInFolder(), QStringList{});
     }
 
     void aConnectionClosedWithoutAReplyEndsTheCheck() {

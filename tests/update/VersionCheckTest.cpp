@@ -143,17 +143,26 @@ class VersionCheckTest : public QObject {
                  QStringLiteral("Bytes Received : %1").arg(sizeLine));
     }
 
-    // Line 3 is read only when a download starts: a size that cannot be read ends the
-    // download, after the user has been told of the newer release and before a file is chosen.
+    // Line 3 is read only when a download starts: a size that cannot be read, or one below
+    // one byte or above the largest accepted, ends the download, after the user has been told
+    // of the newer release and before a file is chosen or anything more is fetched.
     void unreadableSizeEndsTheDownloadNotTheCheck_data() {
         QTest::addColumn<QByteArray>("versionText");
-        QTest::newRow("a word") << QByteArray("4\r\n0\r\nunknown\r\n");
-        QTest::newRow("a decimal size") << QByteArray("4\n0\n1.5 MB");
-        QTest::newRow("empty") << QByteArray("3\n1\n\n");
+        QTest::addColumn<QString>("status");
+        const QString notANumber = QStringLiteral("Line 3 of the version text is not a number");
+        const QString outOfBounds = QStringLiteral(
+            "Line 3 of the version text is not an installer size from 1 byte to 1 GiB");
+        QTest::newRow("a word") << QByteArray("4\r\n0\r\nunknown\r\n") << notANumber;
+        QTest::newRow("a decimal size") << QByteArray("4\n0\n1.5 MB") << notANumber;
+        QTest::newRow("empty") << QByteArray("3\n1\n\n") << notANumber;
+        QTest::newRow("negative") << QByteArray("3\r\n1\r\n-5\r\n") << outOfBounds;
+        QTest::newRow("nothing") << QByteArray("3\r\n1\r\n0\r\n") << outOfBounds;
+        QTest::newRow("past 1 GiB") << QByteArray("3\r\n1\r\n1073741825\r\n") << outOfBounds;
     }
 
     void unreadableSizeEndsTheDownloadNotTheCheck() {
         QFETCH(QByteArray, versionText);
+        QFETCH(QString, status);
         CheckFixture fixture;
         fixture.ChosenName = QStringLiteral("Setup");
         fixture.Server.Replies["/version.txt"] = {200, versionText};
@@ -166,7 +175,7 @@ class VersionCheckTest : public QObject {
         };
         QCOMPARE(fixture.Check(), (QStringList{Connected, NewerRelease, BeginDownload}));
         fixture.VerifyEnded();
-        QCOMPARE(fixture.Status(), QStringLiteral("Line 3 of the version text is not a number"));
+        QCOMPARE(fixture.Status(), status);
         QCOMPARE(fixture.Server.Requests, QStringList{"/version.txt"});
         QCOMPARE(fixture.FilesInFolder(), QStringList{});
         QCOMPARE(fileChoices, 0);
