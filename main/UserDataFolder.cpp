@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "data/DataFolder.h"
+#include "data/PokemonRecord.h"
 
 namespace fs = std::filesystem;
 
@@ -66,6 +67,15 @@ class TDescriptor {
 fs::file_status EntryStatus(const fs::path& path) {
     std::error_code ignored;
     return fs::symlink_status(path, ignored);
+}
+
+// A regular data file that holds not one whole record, such as an empty one that an older
+// version of the program made in place of a missing file. It holds no marks: a start takes
+// it for missing and puts the installed one in its place.
+bool HoldsNoRecord(const fs::path& file) {
+    std::error_code error;
+    return fs::is_regular_file(EntryStatus(file)) &&
+           fs::file_size(file, error) < TPokemonRecord::Size && !error;
 }
 
 fs::path DataFileOf(const fs::path& folder) {
@@ -353,9 +363,13 @@ std::string TSampleDataCopy::MoveIntoPlace() {
             }
         }
         // The data file last: a folder with a data file is whole. One the user has already,
-        // under any case of its name, is kept.
-        if (!fs::exists(EntryStatus(DataFileOf(UserFolder)))) {
+        // under any case of its name, is kept, unless it holds not one record.
+        const fs::path present = DataFileOf(UserFolder);
+        if (!fs::exists(EntryStatus(present))) {
             MoveWithoutReplacing(Copy / dataFileName, UserFolder / dataFileName);
+        } else if (HoldsNoRecord(present) &&
+                   ::rename((Copy / dataFileName).c_str(), present.c_str()) != 0) {
+            Fail(errno, "cannot move the copy to", present);
         }
     } catch (const CopyFailure& failure) {
         return failure.what();
@@ -365,7 +379,8 @@ std::string TSampleDataCopy::MoveIntoPlace() {
 
 std::string FillUserDataFolder(const fs::path& userFolder, const fs::path& installedFolder) {
     RemoveLeftCopies(FolderInPlaceOf(userFolder));
-    if (fs::exists(EntryStatus(DataFileOf(userFolder)))) {
+    const fs::path dataFile = DataFileOf(userFolder);
+    if (fs::exists(EntryStatus(dataFile)) && !HoldsNoRecord(dataFile)) {
         return {};
     }
     const fs::path installedDataFile = DataFileOf(installedFolder);

@@ -6,7 +6,8 @@
 // The user's own data folder, filled from the installed sample data folder on the first start:
 // the data file holds the user's marks and notes, so the user needs a copy of it.
 //
-// When userFolder holds no data file "Data.JLD", copies the installed folder's regular files
+// When userFolder holds no data file "Data.JLD" (or one without a whole record, which holds no
+// marks and is replaced), copies the installed folder's regular files
 // and folders into it (TSampleDataCopy); links and other entries of the installed folder are
 // left out. A link in the place of userFolder that leads to a folder is taken for that
 // folder. First, the hidden copies that earlier starts, since killed, left beside the folder

@@ -21,6 +21,9 @@ using Names = std::vector<std::string>;
 
 namespace {
 
+// A data file in which the user has marked: one whole record.
+const std::string Marked(TPokemonRecord::Size, 'm');
+
 bool Contains(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
 }
@@ -130,13 +133,13 @@ TEST_F(UserDataFolderFaultsTest, TwoFirstStartsAtOnce) {
             TSampleDataCopy slower(userFolder, Installed.Path());
             ASSERT_EQ(slower.Make(), "");
             ASSERT_EQ(FillUserDataFolder(userFolder, Installed.Path()), "");  // the faster
-            Home.WriteFile("Pc_Faunalog/Data.JLD", "marked");
+            Home.WriteFile("Pc_Faunalog/Data.JLD", Marked);
             Home.WriteFile("Pc_Faunalog/Eye.bmp", "own eye");
 
             EXPECT_EQ(slower.MoveIntoPlace(), "") << folderBefore;
         }
 
-        EXPECT_EQ(Home.ReadFile("Pc_Faunalog/Data.JLD"), "marked") << folderBefore;
+        EXPECT_EQ(Home.ReadFile("Pc_Faunalog/Data.JLD"), Marked) << folderBefore;
         EXPECT_EQ(Home.ReadFile("Pc_Faunalog/Eye.bmp"), "own eye") << folderBefore;
         const Names expected = folderBefore ? Names{"Config.JLC", "Data.JLD", "Eye.bmp"}
                                             : Names{"Data.JLD", "Eye.bmp"};

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -53,13 +54,41 @@ TEST_F(UserDataFolderTest, CopiesTheRegularFilesAndFoldersOfTheInstalledFolder) 
 }
 
 TEST_F(UserDataFolderTest, KeepsADataFileOfTheUserWhateverTheCaseOfItsName) {
+    const std::string marked(TPokemonRecord::Size, 'm');  // one whole record
     for (const std::string name : {"Data.JLD", "data.jld"}) {
         fs::remove_all(UserFolder);
-        Home.WriteFile("share/Pc_Faunalog/" + name, "marked");
+        Home.WriteFile("share/Pc_Faunalog/" + name, marked);
 
         EXPECT_EQ(Fill(), "") << name;
         EXPECT_EQ(EntryNames(UserFolder), Names{name});
-        EXPECT_EQ(Home.ReadFile("share/Pc_Faunalog/" + name), "marked");
+        EXPECT_EQ(Home.ReadFile("share/Pc_Faunalog/" + name), marked);
+    }
+}
+
+// A data file without one whole record, such as the empty one an older version made when the
+// file was missing, holds no marks: the installed one takes its place.
+TEST_F(UserDataFolderTest, ReplacesADataFileWithoutOneWholeRecord) {
+    const struct {
+        std::string name;
+        size_t size;
+        bool replaced;
+    } cases[] = {
+        {"Data.JLD", 0, true},
+        {"data.jld", TPokemonRecord::Size - 1, true},
+        {"Data.JLD", TPokemonRecord::Size, false},
+    };
+    for (const auto& c : cases) {
+        fs::remove_all(UserFolder);
+        const std::string before(c.size, 'm');
+        Home.WriteFile("share/Pc_Faunalog/" + c.name, before);
+
+        EXPECT_EQ(Fill(), "") << c.size;
+        Names expected = c.replaced ? Names{"Eye.bmp", "Images", c.name} : Names{c.name};
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(EntryNames(UserFolder), expected);
+        EXPECT_EQ(Home.ReadFile("share/Pc_Faunalog/" + c.name),
+                  c.replaced ? Installed.ReadFile("Data.JLD") : before)
+            << c.size;
     }
 }
 
