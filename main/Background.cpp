@@ -23,12 +23,14 @@ void TFaunalog::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), WindowColour);
 
-    const bool three = !OneColour->isChecked() && !TwoColour->isChecked();
+    // The fade runs from the first panel's colour to the last chosen panel's, through the
+    // second one's with three colours.
+    const TColourPanel* panels[] = {ColorOneSet, ColorTwoSet, ColorThreeSet};
+    const int count = ColourCount();
+    const bool three = count == 3;
     const TColorBytes first = BytesOf(ColorOneSet->Colour());
     const TColorBytes middle = BytesOf(ColorTwoSet->Colour());
-    const TColorBytes last = BytesOf(OneColour->isChecked()   ? ColorOneSet->Colour()
-                                     : TwoColour->isChecked() ? ColorTwoSet->Colour()
-                                                              : ColorThreeSet->Colour());
+    const TColorBytes last = BytesOf(panels[count - 1]->Colour());
     const bool vertical = FadeDirCombo->currentIndex() == 0;
     const auto n = static_cast<uint16_t>(vertical ? height() : width());
     const std::vector<TColorBytes> lines = FadeLines(three, first, middle, last, n);
@@ -47,6 +49,10 @@ void TFaunalog::paintEvent(QPaintEvent*) {
             QColor(c.Red, c.Green, c.Blue));
         start = end;
     }
+}
+
+int TFaunalog::ColourCount() const {
+    return OneColour->isChecked() ? 1 : TwoColour->isChecked() ? 2 : 3;
 }
 
 void TFaunalog::ColorRadioClick(int tag) {

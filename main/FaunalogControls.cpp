@@ -326,12 +326,13 @@ void TFaunalog::CreatePage4() {
     // The level columns fit their headings; the name and type columns widen for what they show.
     const QStringList headings = {QStringLiteral("R & B"), QStringLiteral("Yellow"),
                                   QStringLiteral("Name"), QStringLiteral("Type")};
-    const QFontMetrics metrics(AttackGrid->font());
-    const int designWidths[] = {metrics.horizontalAdvance(headings[0]) + 15,
-                                metrics.horizontalAdvance(headings[1]) + 15, 64, 64};
     for (int col = 0; col < 4; ++col) {
         AttackGrid->SetCell(col, 0, headings[col]);
-        AttackGrid->SetColWidth(col, designWidths[col]);
+        if (col < 2) {
+            AttackGrid->FitColumnTo(col, headings[col], 15);
+        } else {
+            AttackGrid->SetColWidth(col, 64);
+        }
     }
     AttackInfo = MakeButton(AttacksBox, "AttackInfo", QStringLiteral("Info"), 206, 124, 75, 19);
 

@@ -140,6 +140,7 @@ class TFaunalog : public QWidget {
 
     // Configuration.
     void ColorRadioClick(int tag);
+    int ColourCount() const;  // of the fade, as the radio buttons choose it
     void FadeDirComboChange();
     TWindowSettings CollectSettings() const;
     void ColorSelector(TColourPanel* panel);

@@ -25,6 +25,9 @@
 
 namespace {
 
+// The room a column of the machines and attacks grids leaves beside its widest text.
+constexpr int CellPadding = 15;
+
 void SelectItemIgnoringCase(QComboBox* box, const std::string& text) {
     box->setCurrentIndex(box->findText(FromRecordText(text), Qt::MatchFixedString));
 }
@@ -160,8 +163,8 @@ void TFaunalog::ShowAttacksAndNotes() {
         AttackGrid->SetCell(1, row, FromRecordText("L " + attack.LevelY.str()));
         AttackGrid->SetCell(2, row, FromRecordText(attack.Name));
         AttackGrid->SetCell(3, row, FromRecordText(attack.AttackType));
-        AttackGrid->WidenColumnFor(2, AttackGrid->Cell(2, row));
-        AttackGrid->WidenColumnFor(3, AttackGrid->Cell(3, row));
+        AttackGrid->WidenColumnFor(2, AttackGrid->Cell(2, row), CellPadding);
+        AttackGrid->WidenColumnFor(3, AttackGrid->Cell(3, row), CellPadding);
     }
     if (AttackGrid->RowCount() > 2) {
         AttackGrid->SetRowCount(AttackGrid->RowCount() - 1);  // drop the spare row
@@ -198,7 +201,7 @@ void TFaunalog::FillMachineGrid(TStringGrid* grid, std::span<const TMachineEntry
             const std::string cells[] = {machine.MachineNo, machine.Name, machine.AttackType};
             for (int col = 0; col < 3; ++col) {
                 grid->SetCell(col, row, FromRecordText(cells[col]));
-                grid->WidenColumnFor(col, grid->Cell(col, row));
+                grid->WidenColumnFor(col, grid->Cell(col, row), CellPadding);
             }
         }
     };

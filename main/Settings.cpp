@@ -8,11 +8,11 @@
 #include <QFrame>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QScreen>
 
 #include "common/CheckedSaveFile.h"
 #include "common/MessageBoxes.h"
 #include "common/RecordTextQt.h"
+#include "common/ScreenCentre.h"
 #include "data/RegularFile.h"
 #include "main/Faunalog_Main.h"
 #include "widgets/ColourPanel.h"
@@ -56,7 +56,7 @@ void TFaunalog::ApplySettings() {
 }
 
 void TFaunalog::ApplyDefaultSettings() {
-    move(screen()->availableGeometry().center() - rect().center());
+    MoveToScreenCentre(this);
     WindowColour = SilverColour;
     FadeDirCombo->setCurrentIndex(0);
     FadeDirComboChange();
@@ -90,7 +90,7 @@ TWindowSettings TFaunalog::CollectSettings() const {
     TWindowSettings settings;
     settings.StartNumberText = ToRecordText(BeginPokenum->text());
     settings.FadeIndex = FadeDirCombo->currentIndex() == 1 ? 1 : 0;
-    settings.ColourCount = OneColour->isChecked() ? 1 : TwoColour->isChecked() ? 2 : 3;
+    settings.ColourCount = ColourCount();
     settings.Left = x();
     settings.Top = y();
     settings.PanelColours = {ColourValue(ColorOneSet->Colour()), ColourValue(ColorTwoSet->Colour()),

@@ -2,11 +2,11 @@
 
 #include <QCheckBox>
 #include <QPushButton>
-#include <QScreen>
 #include <algorithm>
 
 #include "common/Faunalog_Module.h"
 #include "common/MessageBoxes.h"
+#include "common/ScreenCentre.h"
 #include "main/Faunalog_Main.h"
 #include "print/PrintJob.h"
 #include "widgets/ControlPlacement.h"
@@ -57,7 +57,7 @@ TPrintForm::TPrintForm(TFaunalog& faunalog, TMyDataModule& dataModule, QWidget* 
 void TPrintForm::showEvent(QShowEvent* event) {
     if (!Centred) {
         Centred = true;
-        move(screen()->availableGeometry().center() - rect().center());
+        MoveToScreenCentre(this);
     }
     QWidget::showEvent(event);
 }

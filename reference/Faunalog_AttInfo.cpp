@@ -125,8 +125,7 @@ void TAttInfoForm::FormShow() {
         grid.SetRowCount(int(pages[k].size()) + 1);
         for (int col = 0; col < AttackColumns; ++col) {
             grid.SetCell(col, 0, Headings[col]);
-            grid.SetColWidth(
-                col, grid.fontMetrics().horizontalAdvance(Headings[col]) + (col == 2 ? 10 : 6));
+            grid.FitColumnTo(col, Headings[col], col == 2 ? 10 : 6);
             for (size_t row = 0; row < pages[k].size(); ++row) {
                 grid.SetCell(col, int(row) + 1, FromRecordText(pages[k][row][size_t(col)]));
             }
@@ -164,10 +163,7 @@ void TAttInfoForm::FitIntoScreen(int wantedWidth) {
 void TAttInfoForm::FitColumns(TStringGrid& grid) {
     for (int row = 1; row < grid.RowCount(); ++row) {
         for (int col = 0; col < AttackColumns; ++col) {
-            const int wanted = grid.fontMetrics().horizontalAdvance(grid.Cell(col, row)) + 20;
-            if (wanted > grid.ColWidth(col)) {
-                grid.SetColWidth(col, wanted);
-            }
+            grid.WidenColumnFor(col, grid.Cell(col, row), 20);
         }
     }
 }

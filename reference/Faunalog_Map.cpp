@@ -5,13 +5,13 @@
 #include <QFrame>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <QStatusBar>
 #include <QSvgRenderer>
 #include <QToolBar>
 #include <vector>
 
 #include "common/MessageBoxes.h"
+#include "common/ScreenCentre.h"
 #include "main/Faunalog_Main.h"
 #include "reference/HotSpot.h"
 #include "reference/MapDrawing.h"
@@ -138,7 +138,7 @@ void TMapForm::resizeEvent(QResizeEvent*) {
 void TMapForm::showEvent(QShowEvent*) {
     if (!Centred) {
         Centred = true;
-        move(screen()->availableGeometry().center() - rect().center());
+        MoveToScreenCentre(this);
     }
     RunHandler(this, [this] { FormShow(); });
 }

@@ -66,8 +66,12 @@ void TStringGrid::SetColWidth(int col, int width) {
     setColumnWidth(col, width);
 }
 
-void TStringGrid::WidenColumnFor(int col, const QString& text) {
-    const int wanted = fontMetrics().horizontalAdvance(text) + 15;
+void TStringGrid::FitColumnTo(int col, const QString& text, int padding) {
+    SetColWidth(col, fontMetrics().horizontalAdvance(text) + padding);
+}
+
+void TStringGrid::WidenColumnFor(int col, const QString& text, int padding) {
+    const int wanted = fontMetrics().horizontalAdvance(text) + padding;
     if (ColWidth(col) < wanted) {
         SetColWidth(col, wanted);
     }

@@ -20,8 +20,10 @@ class TStringGrid : public QTableWidget {
     int ColWidth(int col) const;
     void SetColWidth(int col, int width);
 
-    // Makes the column at least as wide as text in the grid's font plus 15 pixels.
-    void WidenColumnFor(int col, const QString& text);
+    // Makes the column as wide as text in the grid's font plus padding pixels.
+    void FitColumnTo(int col, const QString& text, int padding);
+    // Makes the column at least that wide: a column only grows here.
+    void WidenColumnFor(int col, const QString& text, int padding);
 
     // Lets the user drag the line under a data row up or down to change the row's height.
     void MakeRowsResizable();
