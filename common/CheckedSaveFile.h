@@ -1,56 +1,33 @@
 #pragma once
 
-#include <sys/types.h>
-
 #include <QByteArray>
 #include <QString>
-#include <string>
 
-// What a save does when the folder cannot take a new file beside the old one (no write
-// permission, a read-only mount) while the old file itself can be written.
-enum class TLockedFolder {
-    Refuse,        // nothing is written: the file is replaced whole or not at all
-    WriteInPlace,  // the old file is written over, every write checked
-};
+#include "data/FileReplacement.h"
 
-// A file that is replaced whole or not at all. The new content goes to a new file of the same
-// folder, which takes the file's place only when every byte of it was written and reached the
-// disk; any failure keeps the old file as it was. A file that exists is replaced only when it
-// is a regular file the user may write: a symbolic link, a pipe, a device or a folder of that
-// name is refused without following it, and nothing is written.
-// With TLockedFolder::WriteInPlace, a folder that takes no new file has its old file written
-// over instead, when that is a regular file that can be written (never through a link): each
-// write is checked and reported, but one that fails may leave the file cut short.
+// A file that is replaced whole or not at all (TFileReplacement), named by a Qt text, whose
+// error names the file.
 class TCheckedSaveFile {
   public:
     explicit TCheckedSaveFile(const QString& path,
                               TLockedFolder lockedFolder = TLockedFolder::Refuse);
-    // A new file that was not committed is removed.
-    ~TCheckedSaveFile();
-    TCheckedSaveFile(const TCheckedSaveFile&) = delete;
-    TCheckedSaveFile& operator=(const TCheckedSaveFile&) = delete;
 
-    bool Open();
-    bool Write(const QByteArray& bytes);
+    bool Open() { return Checked(File.Open()); }
+    bool Write(const QByteArray& bytes) {
+        return Checked(File.Write({bytes.constData(), size_t(bytes.size())}));
+    }
     // Puts the new file in place of the old one; false, with the old file kept, when any
     // byte of it could not be written.
-    bool Commit();
+    bool Commit() { return Checked(File.Commit()); }
 
     // Why the file could not be written, naming it; empty while nothing failed.
     const QString& ErrorText() const { return Error; }
 
   private:
-    bool Fail(const QString& why);
-    bool FailWith(int error);
-    bool OpenInPlace();
-    void Discard();
+    bool Checked(bool done);
 
     QString Path;
-    std::string FilePath;
-    TLockedFolder LockedFolder;
-    std::string NewPath;  // the new file beside the old one; empty when written in place
-    int Descriptor = -1;
-    off_t Size = 0;  // bytes written
+    TFileReplacement File;
     QString Error;
 };
 
@@ -58,10 +35,3 @@ class TCheckedSaveFile {
 // it could not be done.
 bool SaveWholeFile(const QString& path, const QByteArray& bytes, QString& error,
                    TLockedFolder lockedFolder = TLockedFolder::Refuse);
-
-// The open(2) through which a save makes its new file beside the old one (with O_CREAT and
-// O_EXCL). A test puts a call in its place that fails as in a folder that takes no new file:
-// a folder that refuses the administrator, who runs the tests on some machines, cannot be
-// made otherwise.
-using TOpenCall = int (*)(const char* path, int flags, mode_t mode);
-extern TOpenCall OpenNewSaveFile;

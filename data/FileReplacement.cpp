@@ -5,12 +5,33 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
+#include <random>
+#include <system_error>
+#include <utility>
 
 namespace {
 
-std::string Reason() {
-    return std::strerror(errno);
+int OpenFile(const char* path, int flags, mode_t mode) {
+    return ::open(path, flags, mode);
+}
+
+// The errors of making a file in a folder that takes none: one the user may not write, or a
+// read-only file system.
+bool TakesNoNewFile(int error) {
+    return error == EACCES || error == EPERM || error == EROFS;
+}
+
+// Six letters or digits, which make the name of a new file unlikely to be taken.
+std::string RandomSuffix() {
+    static constexpr char Characters[] =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    thread_local std::mt19937 generator{std::random_device{}()};
+    std::uniform_int_distribution<size_t> pick(0, sizeof(Characters) - 2);
+    std::string suffix(6, ' ');
+    for (char& character : suffix) {
+        character = Characters[pick(generator)];
+    }
+    return suffix;
 }
 
 std::string FolderOf(const std::string& path) {
@@ -21,85 +42,145 @@ std::string FolderOf(const std::string& path) {
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-std::string NameOf(const std::string& path) {
-    const size_t slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 // Why a file may not be put in place of what path names; empty when it may.
 std::string RefusalOf(const std::string& path) {
     struct stat info {};
-    if (::lstat(path.c_str(), &info) != 0) {
-        return errno == ENOENT || errno == ENOTDIR ? std::string() : Reason();
-    }
-    if (S_ISDIR(info.st_mode)) {
-        return "it is a folder";
-    }
-    if (S_ISLNK(info.st_mode)) {
-        return "it is a symbolic link";
-    }
-    return S_ISREG(info.st_mode) ? std::string() : "it is not a regular file";
-}
-
-// The permissions a new file gets: those of the file it replaces, else what the user's
-// file creation mask leaves of read and write for all.
-mode_t NewFileMode(const std::string& path) {
-    struct stat info {};
     if (::lstat(path.c_str(), &info) == 0) {
-        return info.st_mode & 07777;
-    }
-    const mode_t mask = ::umask(022);
-    ::umask(mask);
-    return 0666 & ~mask;
-}
-
-bool WriteAll(int descriptor, std::string_view bytes) {
-    for (size_t done = 0; done < bytes.size();) {
-        const ssize_t written = ::write(descriptor, bytes.data() + done, bytes.size() - done);
-        if (written < 0 && errno == EINTR) {
-            continue;
+        if (S_ISDIR(info.st_mode)) {
+            return "it is a folder";
         }
-        if (written <= 0) {
-            if (written == 0) {
-                errno = EIO;
-            }
-            return false;
-        }
-        done += static_cast<size_t>(written);
+        return S_ISREG(info.st_mode) ? std::string() : "it is not a regular file";
     }
-    return true;
+    const std::string folder = FolderOf(path);
+    if (::stat(folder.c_str(), &info) != 0) {
+        return errno == ENOENT ? "the folder \"" + folder + "\" does not exist"
+                               : std::generic_category().message(errno);
+    }
+    return S_ISDIR(info.st_mode) ? std::string() : "\"" + folder + "\" is not a folder";
 }
 
 }  // namespace
 
-std::string ReplaceFileWhole(const std::string& path, std::string_view bytes) {
-    if (const std::string refusal = RefusalOf(path); !refusal.empty()) {
-        return refusal;
+TOpenCall OpenNewSaveFile = OpenFile;
+
+TFileReplacement::TFileReplacement(std::string path, TLockedFolder lockedFolder)
+    : Path(std::move(path)), LockedFolder(lockedFolder) {}
+
+TFileReplacement::~TFileReplacement() {
+    Discard();
+}
+
+void TFileReplacement::Discard() {
+    if (Descriptor >= 0) {
+        ::close(Descriptor);
+        Descriptor = -1;
     }
-    const std::string folder = FolderOf(path);
-    struct stat folderInfo {};
-    if (::stat(folder.c_str(), &folderInfo) != 0) {
-        return errno == ENOENT ? "the folder \"" + folder + "\" does not exist" : Reason();
+    if (!NewPath.empty()) {
+        ::unlink(NewPath.c_str());
+        NewPath.clear();
     }
-    if (!S_ISDIR(folderInfo.st_mode)) {
-        return "\"" + folder + "\" is not a folder";
+}
+
+bool TFileReplacement::Fail(std::string why) {
+    if (Error.empty()) {
+        Error = std::move(why);
     }
-    std::string temporary = folder + "/." + NameOf(path) + "-XXXXXX";
-    const int descriptor = ::mkostemp(temporary.data(), O_CLOEXEC);
-    if (descriptor < 0) {
-        return Reason();
+    Discard();
+    return false;
+}
+
+bool TFileReplacement::FailWith(int error) {
+    return Fail(std::generic_category().message(error));
+}
+
+bool TFileReplacement::Open() {
+    if (std::string refusal = RefusalOf(Path); !refusal.empty()) {
+        return Fail(std::move(refusal));
     }
-    const bool written = ::fchmod(descriptor, NewFileMode(path)) == 0 &&
-                         WriteAll(descriptor, bytes) && ::fsync(descriptor) == 0;
-    std::string failure = written ? std::string() : Reason();
-    if (::close(descriptor) != 0 && failure.empty()) {
-        failure = Reason();
+    struct stat old {};
+    const bool exists = ::lstat(Path.c_str(), &old) == 0;
+    if (exists && ::access(Path.c_str(), W_OK) != 0) {
+        return FailWith(errno);
     }
-    if (failure.empty() && ::rename(temporary.c_str(), path.c_str()) != 0) {
-        failure = Reason();
+    // Until it has the old file's permissions, the new file is the user's alone.
+    const int flags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+    int error = EEXIST;
+    for (int attempt = 0; attempt < 100 && error == EEXIST; ++attempt) {
+        NewPath = Path + "." + RandomSuffix();
+        Descriptor = OpenNewSaveFile(NewPath.c_str(), flags, exists ? 0600 : 0666);
+        error = Descriptor < 0 ? errno : 0;
     }
-    if (!failure.empty()) {
-        ::unlink(temporary.c_str());
+    if (Descriptor < 0) {
+        NewPath.clear();
+        const bool inPlace =
+            LockedFolder == TLockedFolder::WriteInPlace && TakesNoNewFile(error) && OpenInPlace();
+        return inPlace || FailWith(error);
     }
-    return failure;
+    if (exists && ::fchmod(Descriptor, old.st_mode & 07777) != 0) {
+        return FailWith(errno);
+    }
+    return true;
+}
+
+// Opens the old file for writing over it from its first byte: only a regular file, never
+// through a link, and a pipe without waiting for a reader.
+bool TFileReplacement::OpenInPlace() {
+    const int descriptor = ::open(Path.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    struct stat info {};
+    if (descriptor >= 0 && ::fstat(descriptor, &info) == 0 && S_ISREG(info.st_mode)) {
+        Descriptor = descriptor;
+        return true;
+    }
+    if (descriptor >= 0) {
+        ::close(descriptor);
+    }
+    return false;
+}
+
+bool TFileReplacement::Write(std::string_view bytes) {
+    // A write that stops short (the disk is full) is followed by one for the rest, which
+    // fails with the reason.
+    for (size_t done = 0; Error.empty() && done < bytes.size();) {
+        const ssize_t written = ::write(Descriptor, bytes.data() + done, bytes.size() - done);
+        if (written < 0 && errno == EINTR) {
+            continue;
+        }
+        if (written <= 0) {
+            return FailWith(written < 0 ? errno : EIO);
+        }
+        done += static_cast<size_t>(written);
+        Size += written;
+    }
+    return Error.empty();
+}
+
+bool TFileReplacement::Commit() {
+    if (!Error.empty()) {
+        return false;
+    }
+    // Written in place, the old file may have been longer.
+    if (NewPath.empty() && ::ftruncate(Descriptor, Size) != 0) {
+        return FailWith(errno);
+    }
+    if (::fsync(Descriptor) != 0) {
+        return FailWith(errno);
+    }
+    const int descriptor = std::exchange(Descriptor, -1);
+    if (::close(descriptor) != 0) {
+        return FailWith(errno);
+    }
+    if (!NewPath.empty() && ::rename(NewPath.c_str(), Path.c_str()) != 0) {
+        return FailWith(errno);
+    }
+    NewPath.clear();
+    return true;
+}
+
+std::string ReplaceFileWhole(const std::string& path, std::string_view bytes,
+                             TLockedFolder lockedFolder) {
+    TFileReplacement file(path, lockedFolder);
+    if (file.Open() && file.Write(bytes)) {
+        file.Commit();
+    }
+    return file.ErrorText();
 }

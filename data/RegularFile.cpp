@@ -49,11 +49,3 @@ std::string TRegularFile::Read(size_t count) {
     bytes.resize(done);
     return bytes;
 }
-
-bool IsReplaceableFile(const std::string& path) {
-    struct stat info {};
-    if (::lstat(path.c_str(), &info) != 0) {
-        return true;  // nothing of that name: the writer's own open tells whether it can be made
-    }
-    return S_ISREG(info.st_mode);
-}

@@ -8,7 +8,8 @@
 // The files of the data folder come from outside the program: any of them may be a named
 // pipe, a device, a folder or a link instead of the file its name promises. A file is read
 // only when it is a regular file, and it is opened so that a pipe never makes the program
-// wait; a file is replaced only when it is a regular file or does not exist yet.
+// wait; a file is replaced only when it is a regular file or does not exist yet
+// (TFileReplacement).
 
 enum class TFileState {
     Open,        // a regular file, open for reading
@@ -38,8 +39,3 @@ class TRegularFile {
     TFileState FileState = TFileState::Missing;
     uint64_t FileSize = 0;
 };
-
-// Whether a new file may be put in place of path: nothing of that name exists yet, or a
-// regular file does. A symbolic link (whatever it points to), a pipe, a device or a folder
-// may not. Checked on the name itself, without following a link.
-bool IsReplaceableFile(const std::string& path);

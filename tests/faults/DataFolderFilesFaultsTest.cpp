@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "TestDataFolder.h"
+#include "data/FileReplacement.h"
 #include "data/RegularFile.h"
 #include "data/WaveFile.h"
 #include "tests/faults/PipeInPlace.h"
@@ -39,24 +40,41 @@ TEST(DataFolderFiles, OnlyRegularFilesAreReadAndAPipeIsNeverWaitedOn) {
     EXPECT_FALSE(pipe.HadToBeReleased());
 }
 
+// A replacement is refused, with nothing written, whatever the name stands for but a regular
+// file or nothing in an existing folder.
 TEST(DataFolderFiles, OnlyARegularFileOrNothingMayBeReplaced) {
     TestDataFolder folder;
     folder.WriteFile("file", "some bytes");
     folder.WriteFile("folder/inside", "kept");
-    fs::create_symlink(folder.Path() / "file", folder.Path() / "link");
+    fs::create_symlink(folder.Path() / "folder/inside", folder.Path() / "link");
     fs::create_symlink(folder.Path() / "nothing", folder.Path() / "dangling link");
     PipeInPlace pipe(folder.Path() / "pipe");
+    const std::string notRegular = "it is not a regular file";
     const struct {
-        const char* name;
-        bool replaceable;
+        std::string name;
+        std::string refusal;  // empty: replaced
     } cases[] = {
-        {"file", true},           {"nothing", true}, {"link", false},
-        {"dangling link", false}, {"pipe", false},   {"folder", false},
+        {"file", ""},
+        {"new file", ""},
+        {"link", notRegular},
+        {"dangling link", notRegular},
+        {"pipe", notRegular},
+        {"folder", "it is a folder"},
+        {"missing/file",
+         "the folder \"" + (folder.Path() / "missing").string() + "\" does not exist"},
+        {"file/inside", "\"" + (folder.Path() / "file").string() + "\" is not a folder"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(IsReplaceableFile((folder.Path() / c.name).string()), c.replaceable) << c.name;
+        const fs::path path = folder.Path() / c.name;
+        EXPECT_EQ(ReplaceFileWhole(path.string(), "new bytes"), c.refusal) << c.name;
+        if (c.refusal.empty()) {
+            EXPECT_EQ(folder.ReadFile(c.name), "new bytes") << c.name;
+        }
     }
-    EXPECT_FALSE(IsReplaceableFile("/dev/null"));
+    EXPECT_EQ(ReplaceFileWhole("/dev/null", "new bytes"), notRegular);
+    EXPECT_EQ(folder.ReadFile("folder/inside"), "kept");
+    EXPECT_FALSE(fs::exists(folder.Path() / "nothing"));
+    EXPECT_FALSE(pipe.HadToBeReleased());
 }
 
 // A cry is looked at before it is read: a file larger than any cry is not read at all (a
