@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScopeGuard>
 #include <QSoundEffect>
 #include <QUrl>
 #include <stdexcept>
@@ -85,6 +86,10 @@ void TFaunalog::ShowData() {
     }
     SeenCheck->setChecked(false);
     CaughtCheck->setChecked(false);
+    // A creature that is not seen cannot be caught; one that is can be, or be let go, with
+    // no need to untick Seen first.
+    const auto enableCaught =
+        qScopeGuard([this] { CaughtCheck->setEnabled(SeenCheck->isChecked()); });
     if (!ShownRecord) {
         return;
     }
@@ -125,6 +130,7 @@ void TFaunalog::ShowMachines() {
     for (TStringGrid* grid : {TMGrid, HmGrid}) {
         grid->clearContents();
         grid->SetRowCount(2);
+        grid->scrollToTop();  // each creature's list starts at its first row
     }
     if (ShownRecord) {
         FillMachineGrid(TMGrid, ShownRecord->TMs, QStringLiteral("Yellow Tm's"),
@@ -137,6 +143,7 @@ void TFaunalog::ShowMachines() {
 void TFaunalog::ShowAttacksAndNotes() {
     AttackGrid->clearContents();
     AttackGrid->SetRowCount(2);
+    AttackGrid->scrollToTop();
     EvolutionList->clear();
     Notes->clear();
     if (!ShownRecord) {

@@ -5,12 +5,16 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QSettings>
 #include <QSoundEffect>
 #include <QTabWidget>
 #include <QTest>
 #include <QTextEdit>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "FaunalogTestKit.h"
 #include "ModalBoxWatcher.h"
@@ -61,6 +65,60 @@ class FaunalogMainTest : public QObject {
     static void initMain() { RedirectSettingsForTests(); }
 
   private slots:
+    // Showing a creature enables its Caught box exactly when it is seen: a caught creature
+    // can be let go without unticking Seen, an unseen one cannot be caught.
+    void theCaughtBoxIsEnabledExactlyForASeenCreature() {
+        TestDataFolder folder;
+        TPokemonRecord caught = MakeCreature(25, "Pikachu");
+        caught.Seen = caught.Caught = 1;
+        TPokemonRecord seen = MakeCreature(7, "Squirtle");
+        seen.Seen = 1;
+        folder.WriteRecords({MakeCreature(1, "Bulbasaur"), seen, caught});
+        auto window = StartFaunalog(folder);
+        auto* caughtBox = Find<QCheckBox>(*window, "CaughtCheck");
+        const std::string before = folder.ReadFile("Data.JLD");
+        for (const auto& [entry, enabled] : {std::pair{"025", true}, std::pair{"001", false},
+                                             std::pair{"007", true}, std::pair{"001", false}}) {
+            ClickEntry(*window, entry);
+            QCOMPARE(caughtBox->isEnabled(), enabled);
+        }
+        QVERIFY(folder.ReadFile("Data.JLD") == before);  // showing writes nothing
+        ClickEntry(*window, "025");
+        QTest::mouseClick(caughtBox, Qt::LeftButton);
+        QCOMPARE(folder.ReadRecords()[2].Caught, uint8_t(0));
+        QCOMPARE(folder.ReadRecords()[2].Seen, uint8_t(1));
+    }
+
+    // The machines and attacks grids of each creature start at their first row, however far
+    // the previous creature's were scrolled.
+    void eachCreatureShowsItsGridsFromTheTop() {
+        TestDataFolder folder;
+        std::vector<TPokemonRecord> records;
+        for (const uint16_t number : {1, 2}) {
+            TPokemonRecord record = MakeCreature(number, "Many" + std::to_string(number));
+            for (size_t slot = 0; slot < record.TMs.size(); ++slot) {
+                record.TMs[slot] = {"TM" + std::to_string(slot + 1), "Move", "Normal"};
+            }
+            for (size_t slot = 0; slot < record.Attacks.size(); ++slot) {
+                record.Attacks[slot] = {"Move", "Normal", std::to_string(slot + 1), ""};
+            }
+            records.push_back(record);
+        }
+        folder.WriteRecords(records);
+        auto window = StartFaunalog(folder);
+        ClickEntry(*window, "001");
+        const std::vector<TStringGrid*> grids = {Find<TStringGrid>(*window, "TMGrid"),
+                                                 Find<TStringGrid>(*window, "AttackGrid")};
+        for (TStringGrid* grid : grids) {
+            grid->scrollToBottom();
+            QVERIFY(grid->verticalScrollBar()->value() > 0);
+        }
+        ClickEntry(*window, "002");
+        for (TStringGrid* grid : grids) {
+            QCOMPARE(grid->verticalScrollBar()->value(), 0);
+        }
+    }
+
     void startupListsEveryCreatureSortedWithItsMark() {
         TestDataFolder folder;
         TPokemonRecord caught = MakeCreature(25, "Pikachu");
