@@ -355,8 +355,10 @@ std::vector<TAttackEntry> Attacks(const TCreatureIndex& index, int number) {
     }
     std::vector<TAttackEntry> entries;
     for (const TLevelMove& move : LevelMoves(index.Learnset(number, "GS", "level"))) {
-        entries.push_back(
-            {move.Name, MoveType(index, move.Name, number), std::to_string(move.Level), ""});
+        // The creatures after 151 are not in Yellow: the Gold/Silver level stands in the
+        // first level column, and the Yellow one says the game does not teach it.
+        entries.push_back({move.Name, MoveType(index, move.Name, number),
+                           std::to_string(move.Level), LevelText(-1)});
     }
     return entries;
 }

@@ -54,6 +54,10 @@ TEST(SampleDataFolder, HoldsAllCreaturesInNumberOrder) {
         EXPECT_EQ(records[i].Number, i + 1);
         EXPECT_FALSE(records[i].LocationRed.empty()) << i + 1;
         EXPECT_FALSE(records[i].Attacks[0].LevelRB.empty()) << i + 1;
+        // Every attack in use has a level for each column, "--" where a game lacks it.
+        for (const TAttackEntry& attack : records[i].Attacks) {
+            EXPECT_EQ(attack.LevelRB.empty(), attack.LevelY.empty()) << i + 1;
+        }
         EXPECT_EQ(records[i].Seen, 0) << i + 1;
         EXPECT_EQ(records[i].Caught, 0) << i + 1;
         EXPECT_TRUE(records[i].Notes.empty()) << i + 1;
