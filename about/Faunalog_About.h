@@ -17,6 +17,16 @@ class TAboutFaunalogBox : public TMadeWhenShown<QDialog> {
     // dataLocation: the data folder that holds the mail-link shortcut.
     explicit TAboutFaunalogBox(const QString& dataLocation, QWidget* parent = nullptr);
 
+  protected:
+    void MakeControls() override;
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+  private:
+    void CreateControls();
+    void OKButtonClick();
+    void LabelNameClick();
+
     QFrame* Panel1 = nullptr;
     QLabel* ProgramIcon = nullptr;
     QFrame* PictureBox = nullptr;
@@ -29,17 +39,6 @@ class TAboutFaunalogBox : public TMadeWhenShown<QDialog> {
     QLabel* UkLabel = nullptr;
     QLabel* UkImage = nullptr;
     QPushButton* OKButton = nullptr;
-
-    void OKButtonClick();
-    void LabelNameClick();
-
-  protected:
-    void MakeControls() override;
-    void showEvent(QShowEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-
-  private:
-    void CreateControls();
 
     QString DataLocation;
     bool Centred = false;

@@ -16,13 +16,13 @@ class TSplashScreen : public QWidget {
     // screen, for a short while at most, before the program goes on with its start-up.
     void ShowAtOnce();
 
-    QFrame* ImagePanel;
-    TPictureBox* SplashImage;
-
   protected:
     void paintEvent(QPaintEvent* event) override;
 
   private:
+    QFrame* ImagePanel;
+    TPictureBox* SplashImage;
+
     bool PaintedOnScreen = false;
     QEventLoop* Waiting = nullptr;  // while ShowAtOnce waits for the painting
 };

@@ -14,17 +14,17 @@ class TPrintForm : public QWidget {
   public:
     TPrintForm(TFaunalog& faunalog, TMyDataModule& dataModule, QWidget* parent = nullptr);
 
-    QCheckBox* TmHmCheck;
-    QPushButton* PrintSetupButton;
-    QPushButton* PrintData;
-
-    void PrintSetupButtonClick();
-    void PrintDataClick();
-
   protected:
     void showEvent(QShowEvent* event) override;
 
   private:
+    void PrintSetupButtonClick();
+    void PrintDataClick();
+
+    QCheckBox* TmHmCheck;
+    QPushButton* PrintSetupButton;
+    QPushButton* PrintData;
+
     TFaunalog& Faunalog;
     TMyDataModule& DataModule;
     bool Centred = false;

@@ -15,8 +15,17 @@ class TAttInfoForm : public TMadeWhenShown<QWidget> {
   public:
     explicit TAttInfoForm(const QString& dataLocation, QWidget* parent = nullptr);
 
+  protected:
+    void MakeControls() override;
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+  private:
     // Widens each column of the grid to its widest text below the heading row plus 20.
     static void FitColumns(TStringGrid& grid);
+    void FormShow();
+    void FitIntoScreen(int wantedWidth);
+    std::array<TStringGrid*, 4> Grids() const;
 
     QTabWidget* AttInfoControl = nullptr;
     QWidget* Page1 = nullptr;
@@ -27,16 +36,6 @@ class TAttInfoForm : public TMadeWhenShown<QWidget> {
     TStringGrid* Page2Grid = nullptr;
     TStringGrid* Page3Grid = nullptr;
     TStringGrid* Page4Grid = nullptr;
-
-  protected:
-    void MakeControls() override;
-    void showEvent(QShowEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-
-  private:
-    void FormShow();
-    void FitIntoScreen(int wantedWidth);
-    std::array<TStringGrid*, 4> Grids() const;
 
     QString DataLocation;
 };

@@ -18,6 +18,12 @@ class TLegendForm : public TMadeWhenShown<QDialog> {
     // and shows it modally until it is closed.
     int ShowBeside(const QWidget& owner);
 
+  protected:
+    void MakeControls() override;
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+  private:
     QGroupBox* StoneLegBox = nullptr;
     QLabel* MoneLabel = nullptr;
     QLabel* LeafLabel = nullptr;
@@ -31,9 +37,4 @@ class TLegendForm : public TMadeWhenShown<QDialog> {
     QLabel* HappyNightLabel = nullptr;
     QLabel* HappinessLabel = nullptr;
     QLabel* NotAvailableLabel = nullptr;
-
-  protected:
-    void MakeControls() override;
-    void closeEvent(QCloseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 };

@@ -21,6 +21,16 @@ class TMapForm : public TMadeWhenShown<QWidget> {
   public:
     explicit TMapForm(TFaunalog& faunalog, QWidget* parent = nullptr);
 
+  protected:
+    void MakeControls() override;
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void CreateControls();
+    void FormCreate();
+    void FormShow();
     void ChangeMapButtonClick();
     void MapImageMouseMove();
     void HotSpotMouseMove(const THotSpot& spot);
@@ -35,17 +45,6 @@ class TMapForm : public TMadeWhenShown<QWidget> {
     TPictureBox* NewWorldImage = nullptr;
     QStatusBar* MapStatusBar = nullptr;
     QList<THotSpot*> HotSpots;  // in stacking order
-
-  protected:
-    void MakeControls() override;
-    void showEvent(QShowEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-  private:
-    void CreateControls();
-    void FormCreate();
-    void FormShow();
 
     TFaunalog& Faunalog;
     bool Centred = false;

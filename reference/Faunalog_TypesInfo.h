@@ -14,14 +14,13 @@ class TTypeInfoForm : public TMadeWhenShown<QDialog> {
   public:
     explicit TTypeInfoForm(QWidget* parent = nullptr);
 
-    void CloseButtonClick();
-
-    TStringGrid* TypesGrid = nullptr;
-    QPushButton* CloseButton = nullptr;
-
   protected:
     void MakeControls() override;
 
   private:
     void FormCreate();
+    void CloseButtonClick();
+
+    TStringGrid* TypesGrid = nullptr;
+    QPushButton* CloseButton = nullptr;
 };

@@ -20,20 +20,6 @@ class TVersionCheckForm : public TMadeWhenShown<QWidget> {
   public:
     explicit TVersionCheckForm(TMyDataModule& dataModule, QWidget* parent = nullptr);
 
-    QLabel* StatusLabel = nullptr;
-    QLabel* ProPanel = nullptr;  // its centred caption is the status line
-    QFrame* ProcBevel = nullptr;
-    QLabel* FileProLabel = nullptr;
-    QFrame* FileProPanel = nullptr;
-    QProgressBar* FileProBar = nullptr;
-    QFrame* InfoPanel = nullptr;
-    QLabel* InfoLabel = nullptr;
-    QLabel* ByteRLabel = nullptr;
-    QPlainTextEdit* VersionMemo = nullptr;
-    QPushButton* BeginCheckBut = nullptr;
-
-    void BeginCheckButClick();
-
   protected:
     void MakeControls() override;
     void showEvent(QShowEvent* event) override;
@@ -42,6 +28,7 @@ class TVersionCheckForm : public TMadeWhenShown<QWidget> {
     void CreateControls();
     void ConnectHandlers();
     void FormCreate();
+    void BeginCheckButClick();
 
     void CheckHttpHostResolved();
     void CheckHttpConnect();
@@ -56,6 +43,18 @@ class TVersionCheckForm : public TMadeWhenShown<QWidget> {
     void EndFailedCheck(const QString& reason);
     void SetStatus(const QString& text);
     void ShowBytesReceived(qint64 count);
+
+    QLabel* StatusLabel = nullptr;
+    QLabel* ProPanel = nullptr;  // its centred caption is the status line
+    QFrame* ProcBevel = nullptr;
+    QLabel* FileProLabel = nullptr;
+    QFrame* FileProPanel = nullptr;
+    QProgressBar* FileProBar = nullptr;
+    QFrame* InfoPanel = nullptr;
+    QLabel* InfoLabel = nullptr;
+    QLabel* ByteRLabel = nullptr;
+    QPlainTextEdit* VersionMemo = nullptr;
+    QPushButton* BeginCheckBut = nullptr;
 
     TMyDataModule& DataModule;
     bool Centred = false;

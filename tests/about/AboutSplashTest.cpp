@@ -7,6 +7,7 @@
 #include <QUrl>
 #include <QWindow>
 
+#include "FindControl.h"
 #include "TestDataFolder.h"
 #include "UrlCatcher.h"
 #include "about/AboutPictures.h"
@@ -79,11 +80,14 @@ class AboutSplashTest : public QObject {
         QVERIFY(flags & Qt::WindowStaysOnTopHint);
         QVERIFY(!(flags & (Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint |
                            Qt::WindowMinMaxButtonsHint)));
-        QCOMPARE(box.OKButton->text(), QStringLiteral("Ok"));
-        QVERIFY(box.OKButton->isDefault());
+        const auto* okButton = Find<QPushButton>(box, "OKButton");
+        QCOMPARE(okButton->text(), QStringLiteral("Ok"));
+        QVERIFY(okButton->isDefault());
         // The author's name link lies within the paragraph that names the author.
-        QVERIFY(box.Comments->text().contains(box.LabelName->text()));
-        QVERIFY(box.Comments->geometry().contains(box.LabelName->geometry()));
+        const auto* comments = Find<QLabel>(box, "Comments");
+        const auto* labelName = Find<TLinkLabel>(box, "LabelName");
+        QVERIFY(comments->text().contains(labelName->text()));
+        QVERIFY(comments->geometry().contains(labelName->geometry()));
     }
 
     void enterClosesTheAboutBoxAndEscDoesNot() {
@@ -101,7 +105,9 @@ class AboutSplashTest : public QObject {
 
     void okButtonClosesTheAboutBox() {
         TAboutFaunalogBox box(QString{});
-        QTimer::singleShot(0, &box, [&] { QTest::mouseClick(box.OKButton, Qt::LeftButton); });
+        QTimer::singleShot(0, &box, [&] {
+            QTest::mouseClick(Find<QPushButton>(box, "OKButton"), Qt::LeftButton);
+        });
         QCOMPARE(box.exec(), int(QDialog::Accepted));
     }
 
@@ -146,7 +152,7 @@ class AboutSplashTest : public QObject {
         TAboutFaunalogBox box(location);
         box.show();
         const UrlCatcher links;
-        QTest::mouseClick(box.LabelName, Qt::LeftButton);
+        QTest::mouseClick(Find<TLinkLabel>(box, "LabelName"), Qt::LeftButton);
         QCOMPARE(links.Opened, opened);
     }
 
@@ -156,7 +162,8 @@ class AboutSplashTest : public QObject {
         const Qt::WindowFlags flags = splash.windowFlags();
         QVERIFY(flags & Qt::FramelessWindowHint);
         QVERIFY(flags & Qt::WindowStaysOnTopHint);
-        QCOMPARE(splash.SplashImage->Picture().size(), QSize(293, 189));
+        const auto* splashImage = Find<TPictureBox>(splash, "SplashImage");
+        QCOMPARE(splashImage->Picture().size(), QSize(293, 189));
         splash.ShowAtOnce();
         QVERIFY(splash.isVisible());
         const QRect screen = QApplication::primaryScreen()->availableGeometry();
@@ -164,7 +171,7 @@ class AboutSplashTest : public QObject {
         QVERIFY(qAbs(splash.frameGeometry().center().y() - screen.center().y()) <= 1);
         // The picture stands in the middle of the panel, inside its one-pixel edge.
         const QImage shown = splash.grab().toImage();
-        QCOMPARE(shown.pixelColor(150, 97), splash.SplashImage->Picture().pixelColor(147, 94));
+        QCOMPARE(shown.pixelColor(150, 97), splashImage->Picture().pixelColor(147, 94));
     }
 
     // The window system exposes the splash window some time after it is shown: the start-up

@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QTest>
 
+#include "FindControl.h"
 #include "ModalBoxWatcher.h"
 #include "TestDataFolder.h"
 #include "common/RecordTextQt.h"
@@ -43,8 +44,9 @@ class AttackFileFaultsTest : public QObject {
         folder.WriteFile("AttackData.Txt", text.toStdString());
         TAttInfoForm form(QString::fromStdString(folder.Path().string()));
         form.show();
-        QCOMPARE(form.Page1Grid->RowCount(), page1Rows);
-        QCOMPARE(form.Page1Grid->Cell(0, 1), firstCell);
+        const auto* grid = Find<TStringGrid>(form, "Page1Grid");
+        QCOMPARE(grid->RowCount(), page1Rows);
+        QCOMPARE(grid->Cell(0, 1), firstCell);
     }
 
     // Tables past the bounds of a real one are not shown: every page keeps its heading and
@@ -72,8 +74,8 @@ class AttackFileFaultsTest : public QObject {
         for (int showing = 1; showing <= 2; ++showing) {
             form.show();
             QCOMPARE(boxes.Texts, QStringList(showing, refused));
-            for (const TStringGrid* grid :
-                 {form.Page1Grid, form.Page2Grid, form.Page3Grid, form.Page4Grid}) {
+            for (const char* name : {"Page1Grid", "Page2Grid", "Page3Grid", "Page4Grid"}) {
+                const auto* grid = Find<TStringGrid>(form, name);
                 QCOMPARE(grid->RowCount(), 2);
                 QCOMPARE(grid->Cell(0, 1), QString());
             }
@@ -92,8 +94,9 @@ class AttackFileFaultsTest : public QObject {
         ModalBoxWatcher boxes;
         form.show();
         QVERIFY(boxes.Texts.isEmpty());
-        QCOMPARE(form.Page1Grid->RowCount(), 4098);  // the heading, the lines, the spare row
-        QCOMPARE(form.Page1Grid->Cell(1, 4096), QString(54, 'T'));
+        const auto* grid = Find<TStringGrid>(form, "Page1Grid");
+        QCOMPARE(grid->RowCount(), 4098);  // the heading, the lines, the spare row
+        QCOMPARE(grid->Cell(1, 4096), QString(54, 'T'));
     }
 };
 

@@ -106,7 +106,8 @@ class DataFolderPipesTest : public QObject {
                  noData || pipe == "Images/025.JPG");
         QCOMPARE(window->Cry().source().isEmpty(), noData || pipe == "Sounds/025.WAV");
         QCOMPARE(links.Opened.isEmpty(), pipe == "MAILTH~1.URL");
-        QCOMPARE(attackInfo.Page1Grid->Cell(0, 1), pipe == "AttackData.Txt" ? "" : "Acid");
+        QCOMPARE(Find<TStringGrid>(attackInfo, "Page1Grid")->Cell(0, 1),
+                 pipe == "AttackData.Txt" ? "" : "Acid");
     }
 };
 

@@ -128,7 +128,7 @@ class ProgramEndFaultsTest : public QObject {
         ModalBoxWatcher boxes(QMessageBox::Yes);
         QTimer::singleShot(0, &program.Faunalog, [&program] {
             Find<QPushButton>(program.Faunalog, "BersionCheckButton")->click();
-            program.VersionCheck.BeginCheckBut->click();
+            Find<QPushButton>(program.VersionCheck, "BeginCheckBut")->click();
         });
         QVERIFY(Program::RunsToItsEnd());
         QCOMPARE(server.Requests, (QStringList{"/version.txt", "/install.exe"}));

@@ -94,7 +94,7 @@ class WritingScene {
         if (Which == Writer::Settings) {
             Window->close();
         } else {
-            QTest::mouseClick(Form->BeginCheckBut, Qt::LeftButton);
+            QTest::mouseClick(Find<QPushButton>(*Form, "BeginCheckBut"), Qt::LeftButton);
         }
         QStringList errors;
         for (int box = 0; box < boxes.Texts.size(); ++box) {

@@ -75,8 +75,8 @@ class SilentServer : public QObject {
 void AbortAfter(CheckFixture& fixture, bool partArrived) {
     auto abort = [&fixture] {
         QTimer::singleShot(0, &fixture.Form, [&fixture] {
-            QCOMPARE(fixture.Form.BeginCheckBut->text(), QStringLiteral("Abort"));
-            QTest::mouseClick(fixture.Form.BeginCheckBut, Qt::LeftButton);
+            QCOMPARE(fixture.BeginCheckBut()->text(), QStringLiteral("Abort"));
+            QTest::mouseClick(fixture.BeginCheckBut(), Qt::LeftButton);
         });
     };
     if (partArrived) {
@@ -91,8 +91,8 @@ void AbortAfter(CheckFixture& fixture, bool partArrived) {
 // while, far later than any time-out of the test.
 void GiveUpAfterAWhile(CheckFixture& fixture) {
     QTimer::singleShot(20000, &fixture.Form, [&fixture] {
-        if (fixture.Form.BeginCheckBut->text() == QStringLiteral("Abort")) {
-            QTest::mouseClick(fixture.Form.BeginCheckBut, Qt::LeftButton);
+        if (fixture.BeginCheckBut()->text() == QStringLiteral("Abort")) {
+            QTest::mouseClick(fixture.BeginCheckBut(), Qt::LeftButton);
         }
     });
 }
@@ -309,7 +309,7 @@ class VersionCheckFaultsTest : public QObject {
             QVERIFY2(text.size() <= longest, qPrintable(text.left(200)));
         }
         QVERIFY(fixture.Status().size() <= longest);
-        QVERIFY(fixture.Form.ProPanel->text().size() <= longest);
+        QVERIFY(fixture.ProPanel()->text().size() <= longest);
     }
 
     // However long a status is, what is shown of it is its beginning and its end on at most

@@ -204,19 +204,22 @@ class PrintFormTest : public QObject {
         QCOMPARE(Form->windowTitle(), QString("Print Data Sheet"));
         QCOMPARE(Form->size(), QSize(179, 96));
         // The caption gets the room it needs inside the window.
-        QVERIFY(Form->TmHmCheck->width() >= Form->TmHmCheck->sizeHint().width());
-        QVERIFY(Form->rect().contains(Form->TmHmCheck->geometry()));
-        QCOMPARE(Form->PrintSetupButton->geometry(), QRect(40, 48, 97, 17));
-        QCOMPARE(Form->PrintData->geometry(), QRect(24, 72, 129, 17));
-        for (const QPushButton* button : {Form->PrintSetupButton, Form->PrintData}) {
+        const auto* tmHmCheck = Find<QCheckBox>(*Form, "TmHmCheck");
+        const auto* printSetupButton = Find<QPushButton>(*Form, "PrintSetupButton");
+        const auto* printData = Find<QPushButton>(*Form, "PrintData");
+        QVERIFY(tmHmCheck->width() >= tmHmCheck->sizeHint().width());
+        QVERIFY(Form->rect().contains(tmHmCheck->geometry()));
+        QCOMPARE(printSetupButton->geometry(), QRect(40, 48, 97, 17));
+        QCOMPARE(printData->geometry(), QRect(24, 72, 129, 17));
+        for (const QPushButton* button : {printSetupButton, printData}) {
             const QRect place = button->geometry();
             QVERIFY2(std::abs(place.left() - (Form->width() - 1 - place.right())) <= 2,
                      qPrintable(button->text()));
             QVERIFY2(button->fontMetrics().horizontalAdvance(button->text()) < place.width(),
                      qPrintable(button->text()));
         }
-        QVERIFY(!Form->TmHmCheck->isChecked());
-        QCOMPARE(Form->PrintData->text(), QString::fromUtf8("Print Pokémon Data"));
+        QVERIFY(!tmHmCheck->isChecked());
+        QCOMPARE(printData->text(), QString::fromUtf8("Print Pokémon Data"));
     }
 
     void cancelledDialogPrintsNothing_data() {
@@ -228,10 +231,10 @@ class PrintFormTest : public QObject {
     void cancelledDialogPrintsNothing() {
         QFETCH(bool, ticked);
         QFETCH(QList<int>, range);
-        Form->TmHmCheck->setChecked(ticked);
+        Find<QCheckBox>(*Form, "TmHmCheck")->setChecked(ticked);
         ModalBoxWatcher boxes;
         PrintDialogAnswer answer(false);
-        Form->PrintData->click();
+        Find<QPushButton>(*Form, "PrintData")->click();
         QCOMPARE(answer.Shown, 1);
         QCOMPARE(answer.Range, range);
         QVERIFY(!answer.PageRangeOffered);
@@ -242,7 +245,7 @@ class PrintFormTest : public QObject {
     void nothingSelectedIsReportedAfterTheDialog() {
         ModalBoxWatcher boxes;
         PrintDialogAnswer answer(true, Pdf);
-        Form->PrintData->click();
+        Find<QPushButton>(*Form, "PrintData")->click();
         QCOMPARE(answer.Shown, 1);
         QCOMPARE(boxes.Texts, QStringList{QString::fromUtf8("No Pokémon was selected in the "
                                                             "Pokémon List")});
@@ -264,10 +267,10 @@ class PrintFormTest : public QObject {
         Find<TPageControl>(*Window, "PageControl")
             ->setCurrentWidget(Find<TPageMadeWhenShown>(*Window, "Page4"));
         Find<QPlainTextEdit>(*Window, "Notes")->setPlainText(QStringLiteral("Typed but not saved"));
-        Form->TmHmCheck->setChecked(ticked);
+        Find<QCheckBox>(*Form, "TmHmCheck")->setChecked(ticked);
         ModalBoxWatcher boxes;
         PrintDialogAnswer answer(true, Pdf);
-        Form->PrintData->click();
+        Find<QPushButton>(*Form, "PrintData")->click();
         QCOMPARE(boxes.Texts, QStringList());
         QCOMPARE(Module->Printer().docName(),
                  QString::fromUtf8("Pokémon Data Sheet for Bulbasaur"));
@@ -294,7 +297,7 @@ class PrintFormTest : public QObject {
         Find<TListBox>(*Window, "PokemonList")->SelectFromCode(0);
         ModalBoxWatcher boxes;
         PrintDialogAnswer answer(true, Pdf);
-        Form->PrintData->click();
+        Find<QPushButton>(*Form, "PrintData")->click();
         QCOMPARE(boxes.Texts, QStringList{"Range check error"});
         QVERIFY(!QFile::exists(Pdf));
     }
@@ -321,7 +324,7 @@ class PrintFormTest : public QObject {
             PageSetupAnswer setup(step.Orientation, QPageSize::name(step.Paper));
             PrintDialogAnswer print(true, Pdf);
             if (step.ChosenIn == PrinterSetup) {
-                Form->PrintSetupButton->click();
+                Find<QPushButton>(*Form, "PrintSetupButton")->click();
                 QVERIFY(setup.Answered);
                 // The setup starts from what the printer holds, whichever dialog set it.
                 QCOMPARE(setup.ShownOrientation, last.Orientation);
@@ -333,7 +336,7 @@ class PrintFormTest : public QObject {
                 };
             }
             QFile::remove(Pdf);  // the dialog would ask before it overwrites the file
-            Form->PrintData->click();
+            Find<QPushButton>(*Form, "PrintData")->click();
             QCOMPARE(setup.Answered, step.ChosenIn != Nothing);
             QCOMPARE(PdfPageSize(Pdf), PageSize(step.Paper, step.Orientation));
             last = step;
@@ -356,13 +359,13 @@ class PrintFormTest : public QObject {
         QFETCH(bool, collate);
         QFETCH(QString, pages);
         Find<TListBox>(*Window, "PokemonList")->SelectFromCode(0);
-        Form->TmHmCheck->setChecked(ticked);
+        Find<QCheckBox>(*Form, "TmHmCheck")->setChecked(ticked);
         PrintDialogAnswer answer(true, Pdf);
         answer.Choose = [&](QPrintDialog& dialog) {
             dialog.findChild<QSpinBox*>(QStringLiteral("copies"))->setValue(copies);
             dialog.findChild<QCheckBox*>(QStringLiteral("collate"))->setChecked(collate);
         };
-        Form->PrintData->click();
+        Find<QPushButton>(*Form, "PrintData")->click();
         QString printed;
         for (const QString& page : PdfPageTexts(Pdf)) {
             printed += page.contains(QString::fromUtf8("Tm's & Hm's Sheet")) ? 'M' : 'D';
@@ -382,7 +385,7 @@ class PrintFormTest : public QObject {
         if (fromWindow) {
             Find<TListBox>(*Window, "PokemonList")->SelectFromCode(0);
             PrintDialogAnswer answer(true, Pdf);
-            Form->PrintData->click();
+            Find<QPushButton>(*Form, "PrintData")->click();
         } else {
             QCOMPARE(
                 PrintPdfFromCommandLine(*Window, QStringLiteral("1"), Pdf.toStdString(), false), 0);

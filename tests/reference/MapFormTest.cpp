@@ -1,3 +1,4 @@
+#include <QFrame>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
@@ -68,16 +69,23 @@ struct MapFixture {
         }
     }
 
+    QFrame* WorldPanel(TWorldMap world) const {
+        return Find<QFrame>(*Map, world == TWorldMap::Old ? "OldWorldPanel" : "NewWorldPanel");
+    }
+
+    QPushButton* ChangeMapButton() const { return Find<QPushButton>(*Map, "ChangeMapButton"); }
+
+    // The panel of that world, shown first.
     QWidget* Panel(TWorldMap world) const {
-        if ((world == TWorldMap::New) != Map->NewWorldPanel->isVisible()) {
-            Map->ChangeMapButton->click();
+        if ((world == TWorldMap::New) != WorldPanel(TWorldMap::New)->isVisible()) {
+            ChangeMapButton()->click();
         }
-        return world == TWorldMap::Old ? Map->OldWorldPanel : Map->NewWorldPanel;
+        return WorldPanel(world);
     }
 
     QString StatusAt(TWorldMap world, QPoint point) const {
         QTest::mouseMove(Panel(world), point);
-        return Map->MapStatusBar->currentMessage();
+        return Find<QStatusBar>(*Map, "MapStatusBar")->currentMessage();
     }
 
     // Moves to the point and clicks the control in front there, as the window system does.
@@ -105,30 +113,32 @@ class MapFormTest : public QObject {
     void opensOnTheOldWorldWithNothingDrawnOverIt() {
         MapFixture fixture;
         QCOMPARE(fixture.Map->width(), 300);
-        QVERIFY(fixture.Map->OldWorldPanel->isVisible());
-        QVERIFY(!fixture.Map->NewWorldPanel->isVisible());
-        QCOMPARE(fixture.Map->HotSpots.size(), 76);
-        QCOMPARE(fixture.Map->ChangeMapButton->text(), QString("Chnage Map"));
-        QCOMPARE(fixture.Map->ChangeMapButton->parentWidget(), fixture.Map->ToolBar1);
-        QCOMPARE(fixture.Map->ChangeMapButton->geometry(), QRect(0, 2, 75, 22));
-        QCOMPARE(fixture.Map->ToolBar1->geometry(), QRect(0, 0, 300, 26));
+        QVERIFY(fixture.WorldPanel(TWorldMap::Old)->isVisible());
+        QVERIFY(!fixture.WorldPanel(TWorldMap::New)->isVisible());
+        QCOMPARE(fixture.Map->findChildren<THotSpot*>().size(), 76);
+        const QPushButton* changeMap = fixture.ChangeMapButton();
+        const auto* toolBar = Find<QToolBar>(*fixture.Map, "ToolBar1");
+        QCOMPARE(changeMap->text(), QString("Chnage Map"));
+        QCOMPARE(changeMap->parentWidget(), toolBar);
+        QCOMPARE(changeMap->geometry(), QRect(0, 2, 75, 22));
+        QCOMPARE(toolBar->geometry(), QRect(0, 0, 300, 26));
         QCOMPARE(fixture.Map->windowTitle(), QString::fromUtf8("Pokémon World Map"));
-        QCOMPARE(fixture.Map->MapStatusBar->currentMessage(), QString());
+        QCOMPARE(Find<QStatusBar>(*fixture.Map, "MapStatusBar")->currentMessage(), QString());
 
         THotSpot* forest = fixture.Map->findChild<THotSpot*>("OVriForest");
         QVERIFY(forest);
         QCOMPARE(forest->cursor().shape(), Qt::PointingHandCursor);
-        const QImage panel = fixture.Map->OldWorldPanel->grab().toImage();
-        const QImage bare =
-            fixture.Map->OldWorldImage->grab().toImage().convertToFormat(panel.format());
+        const QImage panel = fixture.WorldPanel(TWorldMap::Old)->grab().toImage();
+        auto* oldWorldImage = Find<TPictureBox>(*fixture.Map, "OldWorldImage");
+        const QImage bare = oldWorldImage->grab().toImage().convertToFormat(panel.format());
         QCOMPARE(panel.copy(forest->geometry()),
-                 bare.copy(forest->geometry().translated(-fixture.Map->OldWorldImage->pos())));
+                 bare.copy(forest->geometry().translated(-oldWorldImage->pos())));
     }
 
     // Every town lies under its hot spot, and so does every cave or other round place.
     void placesOfTheDrawingLieUnderTheirHotSpots() {
         MapFixture fixture;
-        for (const THotSpot* spot : fixture.Map->HotSpots) {
+        for (const THotSpot* spot : fixture.Map->findChildren<THotSpot*>()) {
             const TMapPlace& place = spot->Spot();
             if (place.Shape == TPlaceShape::Rectangle) {
                 continue;
@@ -236,16 +246,16 @@ class MapFormTest : public QObject {
 
     void changeMapFlipsThePanelsAndTheChoiceSurvivesClosing() {
         MapFixture fixture;
-        fixture.Map->ChangeMapButton->click();
-        QVERIFY(fixture.Map->NewWorldPanel->isVisible());
-        QVERIFY(!fixture.Map->OldWorldPanel->isVisible());
+        fixture.ChangeMapButton()->click();
+        QVERIFY(fixture.WorldPanel(TWorldMap::New)->isVisible());
+        QVERIFY(!fixture.WorldPanel(TWorldMap::Old)->isVisible());
         QCOMPARE(fixture.Map->width(), 300);
         fixture.Map->close();
         fixture.Map->show();
-        QVERIFY(fixture.Map->NewWorldPanel->isVisible());
-        fixture.Map->ChangeMapButton->click();
-        QVERIFY(fixture.Map->OldWorldPanel->isVisible());
-        QVERIFY(!fixture.Map->NewWorldPanel->isVisible());
+        QVERIFY(fixture.WorldPanel(TWorldMap::New)->isVisible());
+        fixture.ChangeMapButton()->click();
+        QVERIFY(fixture.WorldPanel(TWorldMap::Old)->isVisible());
+        QVERIFY(!fixture.WorldPanel(TWorldMap::New)->isVisible());
     }
 };
 

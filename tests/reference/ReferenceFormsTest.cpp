@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <functional>
 
+#include "FindControl.h"
 #include "TestDataFolder.h"
 #include "reference/Faunalog_AttInfo.h"
 #include "reference/Faunalog_Legend.h"
@@ -55,24 +56,27 @@ class ReferenceFormsTest : public QObject {
         TLegendForm legend;
         const struct {
             QWidget* window;
-            std::function<QWidget*()> control;
+            const char* control;
         } windows[] = {
-            {&attackInfo, [&] { return attackInfo.AttInfoControl; }},
-            {&typeInfo, [&] { return typeInfo.TypesGrid; }},
-            {&legend, [&] { return legend.StoneLegBox; }},
+            {&attackInfo, "AttInfoControl"},
+            {&typeInfo, "TypesGrid"},
+            {&legend, "StoneLegBox"},
         };
         for (const auto& entry : windows) {
+            const auto control = [&] {
+                return entry.window->findChild<QWidget*>(QLatin1String(entry.control));
+            };
             QVERIFY2(entry.window->findChildren<QWidget*>().isEmpty(),
                      qPrintable(entry.window->objectName()));
-            QVERIFY(entry.control() == nullptr);
+            QVERIFY(control() == nullptr);
             entry.window->show();
-            QWidget* made = entry.control();
+            QWidget* made = control();
             QVERIFY2(made != nullptr, qPrintable(entry.window->objectName()));
             QCOMPARE(made->window(), entry.window);
             const qsizetype count = entry.window->findChildren<QWidget*>().size();
             entry.window->hide();
             entry.window->show();
-            QCOMPARE(entry.control(), made);
+            QCOMPARE(control(), made);
             QCOMPARE(entry.window->findChildren<QWidget*>().size(), count);
             entry.window->hide();
         }
@@ -86,26 +90,30 @@ class ReferenceFormsTest : public QObject {
         TAttInfoForm form(QString::fromStdString(folder.Path().string()));
         for (int showing = 0; showing < 2; ++showing) {
             form.show();
-            QCOMPARE(Rows(form.Page1Grid),
+            QCOMPARE(Rows(Find<TStringGrid>(form, "Page1Grid")),
                      QStringList({Headings, "Acid|Poison|30|Lowers Defense|TM", "Bite|25|||"}));
-            QCOMPARE(Rows(form.Page2Grid), QStringList({Headings, "Eggbomb|Normal|||"}));
-            QCOMPARE(Rows(form.Page3Grid), QStringList({Headings, "Mist||||"}));
-            QCOMPARE(Rows(form.Page4Grid), QStringList({Headings, "Wrap||||"}));
-            QCOMPARE(form.AttInfoControl->currentWidget(), form.Page1);
-            form.AttInfoControl->setCurrentWidget(form.Page3);
+            QCOMPARE(Rows(Find<TStringGrid>(form, "Page2Grid")),
+                     QStringList({Headings, "Eggbomb|Normal|||"}));
+            QCOMPARE(Rows(Find<TStringGrid>(form, "Page3Grid")),
+                     QStringList({Headings, "Mist||||"}));
+            QCOMPARE(Rows(Find<TStringGrid>(form, "Page4Grid")),
+                     QStringList({Headings, "Wrap||||"}));
+            auto* pages = Find<QTabWidget>(form, "AttInfoControl");
+            QCOMPARE(pages->currentWidget(), Find<QWidget>(form, "Page1"));
+            pages->setCurrentWidget(Find<QWidget>(form, "Page3"));
             form.close();
         }
         QCOMPARE(form.windowTitle(), QString("Attack Information"));
-        QCOMPARE(form.AttInfoControl->tabText(3), QString("Sleep Powder to Wrap"));
+        QCOMPARE(Find<QTabWidget>(form, "AttInfoControl")->tabText(3),
+                 QString("Sleep Powder to Wrap"));
     }
 
     void attackWindowWithoutFileShowsEmptyPages() {
         TestDataFolder folder;
         TAttInfoForm form(QString::fromStdString(folder.Path().string()));
         form.show();
-        for (const TStringGrid* grid :
-             {form.Page1Grid, form.Page2Grid, form.Page3Grid, form.Page4Grid}) {
-            QCOMPARE(Rows(grid), QStringList({Headings, "||||"}));
+        for (const char* name : {"Page1Grid", "Page2Grid", "Page3Grid", "Page4Grid"}) {
+            QCOMPARE(Rows(Find<TStringGrid>(form, name)), QStringList({Headings, "||||"}));
         }
         QCOMPARE(form.width(), 492);
     }
@@ -117,13 +125,13 @@ class ReferenceFormsTest : public QObject {
         folder.WriteFile("AttackData.Txt", "A,B,5,c," + longEffect.toStdString() + "\r\n/-\\\r\n");
         TAttInfoForm form(QString::fromStdString(folder.Path().string()));
         form.show();
-        const TStringGrid* grid = form.Page1Grid;
+        const auto* grid = Find<TStringGrid>(form, "Page1Grid");
         QCOMPARE(grid->ColWidth(0), TextWidth(grid, "Name") + 6);
         QCOMPARE(grid->ColWidth(1), TextWidth(grid, "Type") + 6);
         QCOMPARE(grid->ColWidth(2),
                  std::max(TextWidth(grid, "PP") + 10, TextWidth(grid, "5") + 20));
         QCOMPARE(grid->ColWidth(4), TextWidth(grid, longEffect) + 20);
-        QCOMPARE(form.Page2Grid->ColWidth(4), TextWidth(grid, "Learn") + 6);
+        QCOMPARE(Find<TStringGrid>(form, "Page2Grid")->ColWidth(4), TextWidth(grid, "Learn") + 6);
     }
 
     void attackWindowGrowsButNeverShrinks() {
@@ -132,7 +140,7 @@ class ReferenceFormsTest : public QObject {
         const QString wide(40, 'W');  // wider than the window, narrower than the screen
         folder.WriteFile("AttackData.Txt", "x\r\n/-\\\r\n" + wide.toStdString() + "\r\n/-\\\r\n");
         form.show();
-        const TStringGrid* grid = form.Page2Grid;
+        const auto* grid = Find<TStringGrid>(form, "Page2Grid");
         int sum = 35;
         for (int col = 0; col < 5; ++col) {
             sum += grid->ColWidth(col);
@@ -143,7 +151,7 @@ class ReferenceFormsTest : public QObject {
         folder.WriteFile("AttackData.Txt", "x\r\n/-\\\r\n");
         form.show();
         QCOMPARE(form.width(), sum);
-        QCOMPARE(Rows(form.Page2Grid), QStringList({Headings, "||||", "||||"}));
+        QCOMPARE(Rows(grid), QStringList({Headings, "||||", "||||"}));
     }
 
     // A page wider than the screen: the window fills the available width, centred, and the
@@ -158,8 +166,9 @@ class ReferenceFormsTest : public QObject {
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
         const QRect frame = form.frameGeometry();
-        QVERIFY(TextWidth(form.Page1Grid, wide) + 20 > area.width());
-        QCOMPARE(form.Page1Grid->ColWidth(4), TextWidth(form.Page1Grid, wide) + 20);
+        const auto* grid = Find<TStringGrid>(form, "Page1Grid");
+        QVERIFY(TextWidth(grid, wide) + 20 > area.width());
+        QCOMPARE(grid->ColWidth(4), TextWidth(grid, wide) + 20);
         QVERIFY2(area.contains(frame), qPrintable(QString("%1,%2 %3x%4")
                                                       .arg(frame.x())
                                                       .arg(frame.y())
@@ -167,14 +176,14 @@ class ReferenceFormsTest : public QObject {
                                                       .arg(frame.height())));
         QCOMPARE(frame.width(), area.width());
         QVERIFY(std::abs(frame.center().y() - area.center().y()) <= 1);
-        QVERIFY(form.Page1Grid->horizontalScrollBar()->isVisible());
-        QVERIFY(form.Page1Grid->horizontalScrollBar()->maximum() > 0);
+        QVERIFY(grid->horizontalScrollBar()->isVisible());
+        QVERIFY(grid->horizontalScrollBar()->maximum() > 0);
     }
 
     void typeChartNamesTheTypesAlongBothSides() {
         TTypeInfoForm form;
         form.show();
-        const TStringGrid* grid = form.TypesGrid;
+        const auto* grid = Find<TStringGrid>(form, "TypesGrid");
         QCOMPARE(grid->RowCount(), 16);
         QCOMPARE(grid->columnCount(), 16);
         QCOMPARE(grid->Cell(0, 0), QString());
@@ -194,7 +203,7 @@ class ReferenceFormsTest : public QObject {
 
     void typeChartCloseEndsWithYes() {
         TTypeInfoForm form;
-        WhenShown([&form] { form.CloseButton->click(); });
+        WhenShown([&form] { Find<QPushButton>(form, "CloseButton")->click(); });
         QCOMPARE(form.exec(), int(QDialogButtonBox::Yes));
         QVERIFY(!form.isVisible());
     }
@@ -205,13 +214,15 @@ class ReferenceFormsTest : public QObject {
         owner.show();
         TLegendForm legend(&owner);
         legend.show();
-        QCOMPARE(legend.MoneLabel->text(), QString("MS = Moon Stone"));
-        QCOMPARE(legend.NotAvailableLabel->text(), QString("NA = Not Available"));
-        QCOMPARE(legend.OtherLegBox->title(), QString("Other Legend"));
+        const auto* stoneLegBox = Find<QGroupBox>(legend, "StoneLegBox");
+        const auto* otherLegBox = Find<QGroupBox>(legend, "OtherLegBox");
+        QCOMPARE(Find<QLabel>(legend, "MoneLabel")->text(), QString("MS = Moon Stone"));
+        QCOMPARE(Find<QLabel>(legend, "NotAvailableLabel")->text(), QString("NA = Not Available"));
+        QCOMPARE(otherLegBox->title(), QString("Other Legend"));
         QCOMPARE(legend.size(), QSize(292, 178));
-        QCOMPARE(legend.StoneLegBox->geometry(), QRect(0, 8, 137, 169));
-        QCOMPARE(legend.OtherLegBox->geometry(), QRect(144, 8, 145, 169));
-        for (const QGroupBox* group : {legend.StoneLegBox, legend.OtherLegBox}) {
+        QCOMPARE(stoneLegBox->geometry(), QRect(0, 8, 137, 169));
+        QCOMPARE(otherLegBox->geometry(), QRect(144, 8, 145, 169));
+        for (const QGroupBox* group : {stoneLegBox, otherLegBox}) {
             QVERIFY(legend.rect().contains(group->geometry()));
             for (const QLabel* label : group->findChildren<QLabel*>()) {
                 QVERIFY2(group->rect().contains(label->geometry()), qPrintable(label->text()));

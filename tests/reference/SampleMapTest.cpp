@@ -2,6 +2,7 @@
 // the creatures that live there, but for the places where none lives. Prints what each
 // place finds.
 
+#include <QFrame>
 #include <QPushButton>
 #include <QSettings>
 #include <QStatusBar>
@@ -55,17 +56,18 @@ class SampleMapTest : public QObject {
         TMapForm map(faunalog);
         map.show();  // the map makes its places when it is first shown
         int placesWithCreatures = 0;
-        for (THotSpot* spot : map.HotSpots) {
+        for (THotSpot* spot : map.findChildren<THotSpot*>()) {
             const TMapPlace& place = spot->Spot();
             faunalog.ShowFullList();
             map.show();
             QVERIFY(QTest::qWaitForWindowExposed(&map));
-            if ((place.Map == TWorldMap::New) != map.NewWorldPanel->isVisible()) {
-                map.ChangeMapButton->click();
+            if ((place.Map == TWorldMap::New) != Find<QFrame>(map, "NewWorldPanel")->isVisible()) {
+                Find<QPushButton>(map, "ChangeMapButton")->click();
             }
             const QPoint point = FrontPoint(spot);
             QTest::mouseMove(spot->parentWidget(), point);
-            QTRY_COMPARE(map.MapStatusBar->currentMessage(), spot->PlaceText());
+            QTRY_COMPARE(Find<QStatusBar>(map, "MapStatusBar")->currentMessage(),
+                         spot->PlaceText());
             QTest::mouseClick(spot, Qt::LeftButton, {}, spot->mapFrom(spot->parentWidget(), point));
             const bool found = !map.isVisible();
             const int listed = found ? Find<TListBox>(faunalog, "PokemonList")->count() : 0;

@@ -288,12 +288,12 @@ class KeyboardTest : public QObject {
         map.show();
         map.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&map));
-        map.ChangeMapButton->setFocus();
+        Find<QPushButton>(map, "ChangeMapButton")->setFocus();
         Press(Qt::Key_Tab);
         auto* place = qobject_cast<THotSpot*>(QApplication::focusWidget());
         QVERIFY(place);
         QCOMPARE(place->PlaceText(), QString("Pallet Town"));
-        QCOMPARE(map.MapStatusBar->currentMessage(), QString("Pallet Town"));
+        QCOMPARE(Find<QStatusBar>(map, "MapStatusBar")->currentMessage(), QString("Pallet Town"));
         QSignalSpy searches(place, &THotSpot::MouseDown);
         ModalCloser closer;
         Press(Qt::Key_Return);

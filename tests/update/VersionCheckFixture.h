@@ -2,12 +2,16 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFrame>
 #include <QLabel>
+#include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "FindControl.h"
 #include "ModalBoxWatcher.h"
 #include "common/Faunalog_Module.h"
 #include "common/HttpClient.h"
@@ -76,22 +80,30 @@ struct CheckFixture {
     // Clicks "Begin Version Check" with every message box answered; gives the boxes' texts.
     QStringList Check(QMessageBox::StandardButton answer = QMessageBox::Yes) {
         ModalBoxWatcher watcher(answer);
-        QTest::mouseClick(Form.BeginCheckBut, Qt::LeftButton);
+        QTest::mouseClick(BeginCheckBut(), Qt::LeftButton);
         return watcher.Texts;
     }
 
     // The check has ended as a whole: nothing downloading, the button offers a new check
     // and the pointer over the status line is the normal one again.
     void VerifyEnded() const {
-        QCOMPARE(Form.BeginCheckBut->text(), BeginCaption);
+        QCOMPARE(BeginCheckBut()->text(), BeginCaption);
         QVERIFY(!Module.Downloading);
-        QVERIFY(!Form.ProPanel->testAttribute(Qt::WA_SetCursor));
+        QVERIFY(!ProPanel()->testAttribute(Qt::WA_SetCursor));
     }
 
     // The whole status line, which the panel shows as its tooltip.
-    QString Status() const { return Form.ProPanel->toolTip(); }
+    QString Status() const { return ProPanel()->toolTip(); }
 
     QStringList FilesInFolder() const { return QDir(Folder.path()).entryList(QDir::Files); }
+
+    // The window's controls that the tests watch.
+    QPushButton* BeginCheckBut() const { return Find<QPushButton>(Form, "BeginCheckBut"); }
+    QLabel* ProPanel() const { return Find<QLabel>(Form, "ProPanel"); }
+    QFrame* ProcBevel() const { return Find<QFrame>(Form, "ProcBevel"); }
+    QProgressBar* FileProBar() const { return Find<QProgressBar>(Form, "FileProBar"); }
+    QLabel* ByteRLabel() const { return Find<QLabel>(Form, "ByteRLabel"); }
+    QPlainTextEdit* VersionMemo() const { return Find<QPlainTextEdit>(Form, "VersionMemo"); }
 
     LocalHttpServer Server;
     QTemporaryDir Folder;

@@ -38,12 +38,12 @@ class VersionCheckTest : public QObject {
         form.show();
         QCOMPARE(form.windowTitle(), QStringLiteral("Checking current Version"));
         QCOMPARE(form.size(), QSize(408, 237));
-        QCOMPARE(form.BeginCheckBut->x(), 139);
-        QCOMPARE(form.InfoPanel->x(), 115);
-        QCOMPARE(form.BeginCheckBut->text(), BeginCaption);
-        QCOMPARE(form.FileProBar->maximum(), 100);
+        QCOMPARE(Find<QPushButton>(form, "BeginCheckBut")->x(), 139);
+        QCOMPARE(Find<QFrame>(form, "InfoPanel")->x(), 115);
+        QCOMPARE(Find<QPushButton>(form, "BeginCheckBut")->text(), BeginCaption);
+        QCOMPARE(Find<QProgressBar>(form, "FileProBar")->maximum(), 100);
         QVERIFY(!module.Downloading);
-        QVERIFY(form.VersionMemo->isHidden());
+        QVERIFY(Find<QPlainTextEdit>(form, "VersionMemo")->isHidden());
     }
 
     void versionTextDecidesWhetherToOffer_data() {
@@ -67,9 +67,9 @@ class VersionCheckTest : public QObject {
         QCOMPARE(fixture.Check(), questions);
         fixture.VerifyEnded();
         QCOMPARE(fixture.Server.Requests, QStringList{"/version.txt"});
-        QCOMPARE(fixture.Form.ByteRLabel->text(),
+        QCOMPARE(fixture.ByteRLabel()->text(),
                  QStringLiteral("Bytes Received : %1").arg(versionText.size()));
-        QCOMPARE(fixture.Form.VersionMemo->toPlainText().split('\n').value(1),
+        QCOMPARE(fixture.VersionMemo()->toPlainText().split('\n').value(1),
                  QString::fromLatin1(versionText.split('\n').value(1).trimmed()));
     }
 
@@ -127,7 +127,7 @@ class VersionCheckTest : public QObject {
         connect(fixture.Module.CheckHttp, &THttpClient::PacketReceived, &fixture.Form, [&] {
             if (fixture.Module.Downloading &&
                 fixture.Module.CheckHttp->BytesReceived() == pausedAfter) {
-                positionAtPause = fixture.Form.FileProBar->value();
+                positionAtPause = fixture.FileProBar()->value();
                 QTimer::singleShot(0, &fixture.Form, [&] { fixture.Server.SendHeld(); });
             }
         });
@@ -136,11 +136,10 @@ class VersionCheckTest : public QObject {
         QCOMPARE(fixture.Server.Requests, (QStringList{"/version.txt", "/install.exe"}));
         QCOMPARE(fixture.FilesInFolder(), QStringList{writtenName});
         QCOMPARE(ReadAll(fixture.Folder.filePath(writtenName)), installer);
-        QCOMPARE(fixture.Form.FileProBar->maximum(), maximum);
-        QCOMPARE(pausedAfter < 0 ? fixture.Form.FileProBar->value() : positionAtPause, position);
-        QCOMPARE(fixture.Form.FileProBar->value(), maximum);
-        QCOMPARE(fixture.Form.ByteRLabel->text(),
-                 QStringLiteral("Bytes Received : %1").arg(sizeLine));
+        QCOMPARE(fixture.FileProBar()->maximum(), maximum);
+        QCOMPARE(pausedAfter < 0 ? fixture.FileProBar()->value() : positionAtPause, position);
+        QCOMPARE(fixture.FileProBar()->value(), maximum);
+        QCOMPARE(fixture.ByteRLabel()->text(), QStringLiteral("Bytes Received : %1").arg(sizeLine));
     }
 
     // Line 3 is read only when a download starts: a size that cannot be read, or one below
@@ -191,15 +190,15 @@ class VersionCheckTest : public QObject {
         fixture.Server.Replies["/install.exe"] = {200, installer};
         bool busyDuringTheDownload = false;
         connect(fixture.Module.CheckHttp, &THttpClient::PacketReceived, &fixture.Form,
-                [&] { busyDuringTheDownload |= fixture.Form.FileProBar->maximum() == 0; });
+                [&] { busyDuringTheDownload |= fixture.FileProBar()->maximum() == 0; });
         fixture.Check();
         QCOMPARE(ReadAll(fixture.Folder.filePath(QStringLiteral("Setup.Exe"))), installer);
         QVERIFY(!busyDuringTheDownload);
-        QVERIFY(fixture.Form.FileProBar->maximum() > fixture.Form.FileProBar->minimum());
-        QCOMPARE(fixture.Form.FileProBar->value(), 0);
+        QVERIFY(fixture.FileProBar()->maximum() > fixture.FileProBar()->minimum());
+        QCOMPARE(fixture.FileProBar()->value(), 0);
         fixture.Server.Replies["/version.txt"] = {200, VersionText(3, 0, installer.size())};
         QCOMPARE(fixture.Check(), (QStringList{Connected, UpToDate}));
-        QVERIFY(fixture.Form.FileProBar->maximum() > fixture.Form.FileProBar->minimum());
+        QVERIFY(fixture.FileProBar()->maximum() > fixture.FileProBar()->minimum());
     }
 
     // Without an update server in the settings, the check says how to name one.
@@ -241,10 +240,10 @@ class VersionCheckTest : public QObject {
             "Redirected to an address that is not secure: " + QString::fromLatin1(location);
         QCOMPARE(fixture.Status(), status);
 
-        const QFontMetrics metrics(fixture.Form.ProPanel->font());
-        const int room = fixture.Form.ProcBevel->width();
+        const QFontMetrics metrics(fixture.ProPanel()->font());
+        const int room = fixture.ProcBevel()->width();
         QVERIFY(metrics.horizontalAdvance(status) > room);
-        const QStringList lines = fixture.Form.ProPanel->text().split(QLatin1Char('\n'));
+        const QStringList lines = fixture.ProPanel()->text().split(QLatin1Char('\n'));
         QCOMPARE(lines.size(), 2);
         QVERIFY(metrics.horizontalAdvance(lines[0]) <= room);
         QVERIFY(metrics.horizontalAdvance(lines[1]) <= room);
@@ -259,11 +258,11 @@ class VersionCheckTest : public QObject {
         }
         // The frame around the status would cross the second line: it is left out, until
         // a status fits one line again.
-        QVERIFY(fixture.Form.ProcBevel->isHidden());
+        QVERIFY(fixture.ProcBevel()->isHidden());
         fixture.Server.Replies["/version.txt"] = {200, VersionText(3, 0, 1)};
         fixture.Check();
-        QVERIFY(!fixture.Form.ProPanel->text().contains(QLatin1Char('\n')));
-        QVERIFY(!fixture.Form.ProcBevel->isHidden());
+        QVERIFY(!fixture.ProPanel()->text().contains(QLatin1Char('\n')));
+        QVERIFY(!fixture.ProcBevel()->isHidden());
     }
 
     void abortDuringTheDownloadLeavesNoFile() {
@@ -273,17 +272,17 @@ class VersionCheckTest : public QObject {
         fixture.Server.Replies["/install.exe"] = {200, Installer(100 * 1024), -1, 3 * 1024};
         // Once the first part of the installer has arrived, the user clicks "Abort".
         connect(fixture.Module.CheckHttp, &THttpClient::PacketReceived, &fixture.Form, [&] {
-            if (fixture.Module.Downloading && fixture.Form.FileProBar->value() > 0) {
+            if (fixture.Module.Downloading && fixture.FileProBar()->value() > 0) {
                 QTimer::singleShot(0, &fixture.Form, [&] {
-                    QCOMPARE(fixture.Form.BeginCheckBut->text(), QStringLiteral("Abort"));
-                    QTest::mouseClick(fixture.Form.BeginCheckBut, Qt::LeftButton);
+                    QCOMPARE(fixture.BeginCheckBut()->text(), QStringLiteral("Abort"));
+                    QTest::mouseClick(fixture.BeginCheckBut(), Qt::LeftButton);
                 });
             }
         });
         fixture.Check();
         fixture.VerifyEnded();
         QCOMPARE(fixture.Status(), QStringLiteral("Transfer aborted"));
-        QVERIFY(fixture.Form.FileProBar->value() > 0);
+        QVERIFY(fixture.FileProBar()->value() > 0);
         QCOMPARE(fixture.FilesInFolder(), QStringList{});
     }
 
@@ -323,7 +322,7 @@ class VersionCheckTest : public QObject {
         const QByteArray upToDate = VersionText(3, 0, 8192);
         fixture.Server.Replies["/version.txt"] = {200, upToDate};
         fixture.Check();
-        QCOMPARE(fixture.Form.ByteRLabel->text(),
+        QCOMPARE(fixture.ByteRLabel()->text(),
                  QStringLiteral("Bytes Received : %1").arg(upToDate.size()));
         fixture.Server.Replies["/version.txt"] = versionReply;
         fixture.Server.Replies["/install.exe"] = installReply;
@@ -338,8 +337,7 @@ class VersionCheckTest : public QObject {
         QCOMPARE(fixture.Status(), fixture.Module.CheckHttp->ErrorText());
         QCOMPARE(fixture.FilesInFolder(), QStringList{"Setup.Exe"});
         QCOMPARE(ReadAll(written), QByteArray("an older installer"));
-        QCOMPARE(fixture.Form.ByteRLabel->text(),
-                 QStringLiteral("Bytes Received : %1").arg(received));
+        QCOMPARE(fixture.ByteRLabel()->text(), QStringLiteral("Bytes Received : %1").arg(received));
     }
 
     void secondCheckAfterADownloadEvaluatesTheNewText() {
@@ -353,7 +351,7 @@ class VersionCheckTest : public QObject {
         fixture.Server.Replies["/version.txt"] = {200, upToDate};
         QCOMPARE(fixture.Check(), (QStringList{Connected, UpToDate}));
         fixture.VerifyEnded();
-        QCOMPARE(fixture.Form.ByteRLabel->text(),
+        QCOMPARE(fixture.ByteRLabel()->text(),
                  QStringLiteral("Bytes Received : %1").arg(upToDate.size()));
         QCOMPARE(fixture.FilesInFolder(), QStringList{"Setup.Exe"});
         QCOMPARE(ReadAll(fixture.Folder.filePath(QStringLiteral("Setup.Exe"))), installer);
@@ -363,7 +361,7 @@ class VersionCheckTest : public QObject {
         CheckFixture fixture;
         fixture.Server.Replies["/version.txt"] = {200, VersionText(3, 0, 1)};
         QCOMPARE(fixture.Check(QMessageBox::No), QStringList{Connected});
-        QCOMPARE(fixture.Form.BeginCheckBut->text(), QStringLiteral("Abort"));
+        QCOMPARE(fixture.BeginCheckBut()->text(), QStringLiteral("Abort"));
         QVERIFY(fixture.Server.Requests.isEmpty());
         QCOMPARE(fixture.Check(), QStringList{});
         fixture.VerifyEnded();
