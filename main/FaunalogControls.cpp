@@ -338,7 +338,8 @@ void TFaunalog::CreatePage4() {
 
     EvolutionsBoc =
         MakeGroup(Page4, "EvolutionsBoc", QStringLiteral("Evolutions"), 4, 152, 289, 97);
-    EvolutionList = Place(new TListBox(EvolutionsBoc), "EvolutionList", 8, 16, 225, 73);
+    EvolutionList = Place(new TListBox(EvolutionsBoc, TListBox::TKeyboard::MovesOnly),
+                          "EvolutionList", 8, 16, 225, 73);
     EvolutionList->setFont(PixelFont(TimesNewRoman, 13));
     LegendButton =
         MakeButton(EvolutionsBoc, "LegendButton", QStringLiteral("Legend"), 236, 16, 49, 21);

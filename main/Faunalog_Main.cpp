@@ -113,8 +113,10 @@ void TFaunalog::ConnectPage2() {
 }
 
 void TFaunalog::ConnectPage4() {
+    // The arrow keys move through the evolution lines; Enter, Space or a click jump.
     connect(EvolutionList, &TListBox::UserClicked, this,
             Guarded(this, [this] { EvolutionListClick(); }));
+    ClickOnKeys(EvolutionList, [this] { RunHandler(this, [this] { EvolutionListClick(); }); });
     connect(SaveButton, &QPushButton::clicked, this, Guarded(this, [this] { SaveButtonClick(); }));
     connect(LegendButton, &QPushButton::clicked, this,
             Guarded(this, [this] { LegendButtonClick(); }));

@@ -3,7 +3,7 @@
 #include <QKeyEvent>
 #include <QSignalBlocker>
 
-TListBox::TListBox(QWidget* parent) : QListWidget(parent) {
+TListBox::TListBox(QWidget* parent, TKeyboard keyboard) : QListWidget(parent), Keyboard(keyboard) {
     setSelectionMode(QAbstractItemView::SingleSelection);
     connect(this, &QListWidget::itemClicked, this, &TListBox::UserClicked);
 }
@@ -31,7 +31,7 @@ QString TListBox::SelectedText() const {
 void TListBox::keyPressEvent(QKeyEvent* event) {
     const int before = currentRow();
     QListWidget::keyPressEvent(event);
-    if (currentRow() != before && currentRow() >= 0) {
+    if (Keyboard == TKeyboard::MovesClick && currentRow() != before && currentRow() >= 0) {
         emit UserClicked();
     }
 }

@@ -263,6 +263,35 @@ class MonsterListTest : public QObject {
         QCOMPARE(Find<QLineEdit>(*window, "Name")->text(), QString("Metapod"));
     }
 
+    // The arrow keys move through the evolution lines, so that every line can be reached;
+    // Enter or Space jump to the line's creature.
+    void evolutionLinesAreReachedWithArrowsAndJumpedToWithAKey_data() {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Enter") << int(Qt::Key_Return);
+        QTest::newRow("Space") << int(Qt::Key_Space);
+    }
+    void evolutionLinesAreReachedWithArrowsAndJumpedToWithAKey() {
+        QFETCH(int, key);
+        TestDataFolder folder;
+        WriteCreatures(folder);
+        auto window = StartFaunalog(folder);
+        ClickEntry(*window, "001");
+        Find<TPageControl>(*window, "PageControl")
+            ->setCurrentWidget(Find<TPageMadeWhenShown>(*window, "Page4"));
+        auto* lines = Find<TListBox>(*window, "EvolutionList");
+        lines->setFocus();
+        lines->setCurrentRow(0);
+        QTest::keyClick(lines, Qt::Key_Down);
+        QTest::keyClick(lines, Qt::Key_Down);
+        QCOMPARE(lines->currentRow(), 2);
+        QCOMPARE(Find<QLineEdit>(*window, "Name")->text(), QString("Bulbasaur"));
+        QTest::keyClick(lines, Qt::Key_Up);
+        ModalBoxWatcher boxes;
+        QTest::keyClick(lines, Qt::Key(key));
+        QCOMPARE(boxes.Texts, QStringList());
+        QCOMPARE(Find<QLineEdit>(*window, "Name")->text(), QString("Ivysaur"));
+    }
+
     // The data file gone while the program runs: the jump says so, makes no empty file in its
     // place and leaves the creature on display.
     void anEvolutionJumpWithTheDataFileGoneSaysSo() {
