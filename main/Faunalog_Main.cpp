@@ -13,6 +13,7 @@
 #include "common/MailLink.h"
 #include "common/MessageBoxes.h"
 #include "common/ProductInfo.h"
+#include "common/ScreenCentre.h"
 #include "data/DataFolder.h"
 #include "main/Credits.h"
 #include "main/DataLocation.h"
@@ -216,6 +217,7 @@ void TFaunalog::AboutButtonClick() {
 
 void TFaunalog::LegendButtonClick() {
     Windows.LegendForm->move(x() + 7, y() + 25);
+    KeepInsideScreen(Windows.LegendForm);
     Windows.LegendForm->exec();
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QImage>
+#include <QPoint>
 #include <QWidget>
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <span>
+#include <utility>
 
 #include "data/ConfigRecord.h"
 #include "data/DataFolder.h"
@@ -104,6 +106,7 @@ class TFaunalog : public QWidget {
   protected:
     void closeEvent(QCloseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
   private:
     // Window-wide state.
@@ -284,6 +287,11 @@ class TFaunalog : public QWidget {
     std::optional<TConfigRecord> StartupConfig;
     unsigned AppliedConfigParts = 0;
     TWindowSettings SettingsAfterStartup;
+    // The place the settings file gave, if any, and the one inside the screen the window went
+    // to when first shown.
+    std::optional<QPoint> SavedPlace;
+    QPoint PlaceInside;
+    bool PlacedOnScreen = false;
 
     TOtherWindows Windows;
     std::optional<TPokemonRecord> ShownRecord;  // the creature on display, if any

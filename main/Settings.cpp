@@ -83,7 +83,20 @@ void TFaunalog::ApplyWindowSettings(const TWindowSettings& settings) {
     AppliedConfigParts |= ColoursPart;
     move(x(), settings.Top);
     move(settings.Left, y());
+    SavedPlace = QPoint(settings.Left, settings.Top);
     AppliedConfigParts |= PositionPart;
+}
+
+// A place saved on a larger screen, or centred on a smaller one, is brought inside the screen
+// once the window is shown with its frame; the file keeps the saved place unless the user
+// moves the window.
+void TFaunalog::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!PlacedOnScreen) {
+        PlacedOnScreen = true;
+        KeepInsideScreen(this);
+        PlaceInside = pos();
+    }
 }
 
 TWindowSettings TFaunalog::CollectSettings() const {
@@ -91,8 +104,9 @@ TWindowSettings TFaunalog::CollectSettings() const {
     settings.StartNumberText = ToRecordText(BeginPokenum->text());
     settings.FadeIndex = FadeDirCombo->currentIndex() == 1 ? 1 : 0;
     settings.ColourCount = ColourCount();
-    settings.Left = x();
-    settings.Top = y();
+    const QPoint place = SavedPlace && pos() == PlaceInside ? *SavedPlace : pos();
+    settings.Left = place.x();
+    settings.Top = place.y();
     settings.PanelColours = {ColourValue(ColorOneSet->Colour()), ColourValue(ColorTwoSet->Colour()),
                              ColourValue(ColorThreeSet->Colour())};
     return settings;

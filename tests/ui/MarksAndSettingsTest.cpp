@@ -5,12 +5,14 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTest>
 
 #include "FaunalogTestKit.h"
 #include "HeldRecordLock.h"
 #include "ModalBoxWatcher.h"
 #include "TestDataFolder.h"
+#include "data/ConfigRecord.h"
 #include "widgets/ColourPanel.h"
 
 namespace {
@@ -183,6 +185,43 @@ class MarksAndSettingsTest : public QObject {
         QVERIFY(Find<TColourPanel>(*window, "ColorThreeSet")->isEnabled());
         QCOMPARE(Find<TColourPanel>(*window, "ColorTwoSet")->Colour(), QColor(0, 128, 0));
         QCOMPARE(Find<TColourPanel>(*window, "ColorThreeSet")->Colour(), QColor(0, 0, 255));
+    }
+
+    // A place saved on a larger screen is brought inside this one; the settings file keeps
+    // the saved place as long as the user leaves the window where it was brought.
+    void aSavedPlaceOutsideTheScreenIsBroughtInside_data() {
+        QTest::addColumn<QPoint>("saved");
+        QTest::newRow("inside") << QPoint(100, 50);
+        QTest::newRow("past the right and bottom") << QPoint(1900, 1150);
+        QTest::newRow("before the left and top") << QPoint(-500, -400);
+    }
+    void aSavedPlaceOutsideTheScreenIsBroughtInside() {
+        QFETCH(QPoint, saved);
+        TestDataFolder folder;
+        WriteCreatures(folder);
+        TConfigRecord settings;
+        settings.StartNumber = 25;
+        settings.WindowLeft = saved.x();
+        settings.WindowTop = saved.y();
+        const auto bytes = EncodeConfig(settings);
+        folder.WriteFile("Config.JLC", std::string(bytes.begin(), bytes.end()));
+        auto window = StartFaunalog(folder);
+        const QRect area = window->screen()->availableGeometry();
+        QVERIFY2(area.contains(window->frameGeometry()),
+                 qPrintable(QStringLiteral("%1,%2 %3x%4 in %5,%6 %7x%8")
+                                .arg(window->x())
+                                .arg(window->y())
+                                .arg(window->frameGeometry().width())
+                                .arg(window->frameGeometry().height())
+                                .arg(area.x())
+                                .arg(area.y())
+                                .arg(area.width())
+                                .arg(area.height())));
+        if (area.contains(QRect(saved, window->frameGeometry().size()))) {
+            QCOMPARE(window->pos(), saved);
+        }
+        window->close();
+        QCOMPARE(folder.ReadFile("Config.JLC"), std::string(bytes.begin(), bytes.end()));
     }
 
     void aShortSettingsFileGivesTheDefaultsAndIsNotTruncated() {
