@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -277,23 +278,27 @@ void TFaunalog::CreatePage1() {
 
 void TFaunalog::CreatePage2() {
     Location = MakeGroup(Page2, "Location", QStringLiteral("Locations && Rarity"), 8, 2, 281, 345);
+    // Each game's caption in its colour, a shade dark enough to read on the page's grey: the
+    // yellow and the silver are darkened.
     const struct {
         QPlainTextEdit** memo;
         const char* name;
         const char* labelName;
-        const char* colour;
+        QColor colour;
     } versions[] = {
-        {&Red, "Red", "RedLabel", "red"},
-        {&Blue, "Blue", "BlueLabel", "blue"},
-        {&Yellow, "Yellow", "YellowLabel", "yellow"},
-        {&Gold, "Gold", "GoldLabel", "olive"},
-        {&Silver, "Silver", "SilverLabel", "silver"},
+        {&Red, "Red", "RedLabel", QColor(255, 0, 0)},
+        {&Blue, "Blue", "BlueLabel", QColor(0, 0, 255)},
+        {&Yellow, "Yellow", "YellowLabel", QColor(138, 120, 0)},
+        {&Gold, "Gold", "GoldLabel", QColor(128, 128, 0)},
+        {&Silver, "Silver", "SilverLabel", QColor(122, 122, 122)},
     };
     int top = 24;
     for (const auto& version : versions) {
         QLabel* label = MakeLabel(Location, version.labelName, QString::fromLatin1(version.name), 8,
                                   top, 60, 15);
-        label->setStyleSheet(QStringLiteral("color: %1;").arg(QString::fromLatin1(version.colour)));
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, version.colour);
+        label->setPalette(palette);
         *version.memo = MakeMemo(Location, version.name, 8, top + 16, 265, 41, true);
         NameByLabel(label, *version.memo);
         top += 64;

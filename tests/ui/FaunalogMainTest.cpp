@@ -3,6 +3,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -11,6 +12,8 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTextEdit>
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <utility>
@@ -116,6 +119,47 @@ class FaunalogMainTest : public QObject {
         ClickEntry(*window, "002");
         for (TStringGrid* grid : grids) {
             QCOMPARE(grid->verticalScrollBar()->value(), 0);
+        }
+    }
+
+    // Each game's caption on the locations page can be read: its colour reaches at least 3:1
+    // against the page it is drawn on.
+    void gameCaptionsAreReadableOnTheirPage() {
+        TestDataFolder folder;
+        folder.WriteRecords({MakeCreature(1, "Bulbasaur")});
+        auto window = StartFaunalog(folder);
+        Find<TPageControl>(*window, "PageControl")
+            ->setCurrentWidget(Find<TPageMadeWhenShown>(*window, "Page2"));
+        const auto luminance = [](const QColor& colour) {
+            const auto channel = [](double c) {
+                return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+            };
+            return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) +
+                   0.0722 * channel(colour.blueF());
+        };
+        for (const char* name :
+             {"RedLabel", "BlueLabel", "YellowLabel", "GoldLabel", "SilverLabel"}) {
+            // As drawn: the page's colour in the corner, the text's in the pixel farthest from it.
+            const QImage drawn = Find<QLabel>(*window, name)->grab().toImage();
+            const QColor page = drawn.pixelColor(0, 0);
+            QColor text = page;
+            const auto distance = [&page](const QColor& c) {
+                return std::abs(c.red() - page.red()) + std::abs(c.green() - page.green()) +
+                       std::abs(c.blue() - page.blue());
+            };
+            for (int y = 0; y < drawn.height(); ++y) {
+                for (int x = 0; x < drawn.width(); ++x) {
+                    if (distance(drawn.pixelColor(x, y)) > distance(text)) {
+                        text = drawn.pixelColor(x, y);
+                    }
+                }
+            }
+            const double lighter = std::max(luminance(text), luminance(page));
+            const double darker = std::min(luminance(text), luminance(page));
+            const double contrast = (lighter + 0.05) / (darker + 0.05);
+            QVERIFY2(contrast >= 3.0, qPrintable(QStringLiteral("%1: %2 on %3 is %4:1")
+                                                     .arg(name, text.name(), page.name())
+                                                     .arg(contrast)));
         }
     }
 
