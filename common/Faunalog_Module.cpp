@@ -25,11 +25,11 @@ QPrinter& TMyDataModule::Printer() {
 bool TMyDataModule::RunPrintDialog(int pages) {
     QPrintDialog dialog(&Printer());
     dialog.setObjectName(QStringLiteral("PrintDialog"));
+    // The user may choose which of the pages to print; the printout follows the printer's
+    // range.
     dialog.setMinMax(1, pages);
     dialog.setFromTo(1, pages);
-    // The whole job is always printed. Setting the pages above switches the dialog's page
-    // range on, so it is switched off after them.
-    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
     return dialog.exec() == QDialog::Accepted;
 }
 

@@ -30,8 +30,8 @@ class TMyDataModule : public QObject {
     // The printer is made when first asked for: making it asks the printing system for its
     // printers, which start-up does not need.
     QPrinter& Printer();
-    // The print dialog for a job of that many pages: it offers printer and copies, no page
-    // range. Gives whether the user accepted it.
+    // The print dialog for a job of that many pages: it offers printer, copies and the pages
+    // to print. Gives whether the user accepted it.
     bool RunPrintDialog(int pages);
     // The printer setup dialog: paper and orientation.
     void RunPrinterSetup();

@@ -2,7 +2,9 @@
 
 #include <QPainter>
 #include <QPrinter>
+#include <algorithm>
 #include <stdexcept>
+#include <string>
 
 #include "main/Faunalog_Main.h"
 #include "print/PrinterSurface.h"
@@ -21,6 +23,15 @@ void PrintShownCreature(TFaunalog& window, QPrinter& printer, bool withMachines)
     TPrinterSurface measuring(printer, picture);
     PrintSheets(measuring, sheet, withMachines);
 
+    // Only the pages the print dialog was told to print.
+    TPageRange range;
+    if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
+        range = {printer.fromPage(), std::max(printer.fromPage(), printer.toPage())};
+    }
+    if (range.First > (withMachines ? 2 : 1)) {
+        throw std::runtime_error("The printout has no page " + std::to_string(range.First));
+    }
+
     printer.setDocName(QString::fromStdString(JobTitle(sheet.Name)));
     QPainter painter;
     if (!painter.begin(&printer)) {
@@ -30,7 +41,7 @@ void PrintShownCreature(TFaunalog& window, QPrinter& printer, bool withMachines)
     // A printer that cannot make copies itself, such as a PDF file, gets each copy as pages.
     const int copies = printer.supportsMultipleCopies() ? 1 : printer.copyCount();
     try {
-        PrintSheets(surface, sheet, withMachines, copies, printer.collateCopies());
+        PrintSheets(surface, sheet, withMachines, copies, printer.collateCopies(), range);
     } catch (...) {
         printer.abort();
         throw;

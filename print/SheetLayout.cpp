@@ -219,10 +219,14 @@ void PrintMachineSheet(TPrintSurface& surface, const TSheetData& sheet) {
 }
 
 void PrintSheets(TPrintSurface& surface, const TSheetData& sheet, bool withMachines, int copies,
-                 bool collate) {
+                 bool collate, TPageRange range) {
     using TSheet = void (*)(TPrintSurface&, const TSheetData&);
-    std::vector<TSheet> sheets = {PrintDataSheet};
-    if (withMachines) {
+    const auto inRange = [&range](int page) { return page >= range.First && page <= range.Last; };
+    std::vector<TSheet> sheets;
+    if (inRange(1)) {
+        sheets.push_back(PrintDataSheet);
+    }
+    if (withMachines && inRange(2)) {
         sheets.push_back(PrintMachineSheet);
     }
     std::vector<TSheet> pages;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -53,11 +54,19 @@ class TPageLayout {
 void PrintDataSheet(TPrintSurface& surface, const TSheetData& sheet);
 // Page 2: the machines sheet, with the TM and HM tables side by side.
 void PrintMachineSheet(TPrintSurface& surface, const TSheetData& sheet);
-// The data sheet, then on a new page the machines sheet when it is asked for; as many copies
-// as asked for, each on pages of its own. Collated copies follow each other whole; otherwise
-// every copy of the data sheet comes first, then every copy of the machines sheet.
+// The pages of the document a print is asked for: from First to Last, counted from 1.
+struct TPageRange {
+    int First = 1;
+    int Last = std::numeric_limits<int>::max();
+};
+
+// The data sheet (page 1), then on a new page the machines sheet (page 2) when it is asked
+// for, each only when it lies in the range; as many copies as asked for, each on pages of its
+// own. Collated copies follow each other whole; otherwise every copy of the data sheet comes
+// first, then every copy of the machines sheet. A range without any of the pages prints
+// nothing.
 void PrintSheets(TPrintSurface& surface, const TSheetData& sheet, bool withMachines, int copies = 1,
-                 bool collate = true);
+                 bool collate = true, TPageRange range = {});
 
 // The job title that names the print in the queue.
 std::string JobTitle(const std::string& name);

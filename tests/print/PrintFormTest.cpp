@@ -237,7 +237,7 @@ class PrintFormTest : public QObject {
         Find<QPushButton>(*Form, "PrintData")->click();
         QCOMPARE(answer.Shown, 1);
         QCOMPARE(answer.Range, range);
-        QVERIFY(!answer.PageRangeOffered);
+        QVERIFY(answer.PageRangeOffered);
         QCOMPARE(boxes.Texts, QStringList());
         QVERIFY(!QFile::exists(Pdf));
     }
@@ -366,6 +366,38 @@ class PrintFormTest : public QObject {
             dialog.findChild<QCheckBox*>(QStringLiteral("collate"))->setChecked(collate);
         };
         Find<QPushButton>(*Form, "PrintData")->click();
+        QString printed;
+        for (const QString& page : PdfPageTexts(Pdf)) {
+            printed += page.contains(QString::fromUtf8("Tm's & Hm's Sheet")) ? 'M' : 'D';
+        }
+        QCOMPARE(printed, pages);
+    }
+
+    // The pages chosen in the print dialog are the pages printed, also to a PDF file.
+    void pagesChosenInTheDialogArePrinted_data() {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<QString>("pages");
+        QTest::newRow("both") << 1 << 2 << "DM";
+        QTest::newRow("the data sheet") << 1 << 1 << "D";
+        QTest::newRow("the machines sheet") << 2 << 2 << "M";
+    }
+    void pagesChosenInTheDialogArePrinted() {
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(QString, pages);
+        Find<TListBox>(*Window, "PokemonList")->SelectFromCode(0);
+        Find<QCheckBox>(*Form, "TmHmCheck")->setChecked(true);
+        PrintDialogAnswer answer(true, Pdf);
+        answer.Choose = [&](QPrintDialog& dialog) {
+            auto* range = dialog.findChild<QRadioButton*>(QStringLiteral("printRange"));
+            QVERIFY(range && range->isEnabled());
+            range->click();
+            dialog.findChild<QSpinBox*>(QStringLiteral("to"))->setValue(to);
+            dialog.findChild<QSpinBox*>(QStringLiteral("from"))->setValue(from);
+        };
+        Find<QPushButton>(*Form, "PrintData")->click();
+        QCOMPARE(answer.Shown, 1);
         QString printed;
         for (const QString& page : PdfPageTexts(Pdf)) {
             printed += page.contains(QString::fromUtf8("Tm's & Hm's Sheet")) ? 'M' : 'D';

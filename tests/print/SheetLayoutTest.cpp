@@ -368,6 +368,7 @@ TEST(SheetLayout, OneSheetUnlessTheMachinesAreAskedFor) {
     }
 }
 
+// Every copy on pages of its own, and only the pages of the range asked for.
 TEST(SheetLayout, EveryCopyOnPagesOfItsOwn) {
     const std::string data = "Pokémon Data Sheet for Bulbasaur";
     const std::string machines = "Pokémon Tm's & Hm's Sheet for Bulbasaur";
@@ -375,23 +376,33 @@ TEST(SheetLayout, EveryCopyOnPagesOfItsOwn) {
         bool WithMachines;
         int Copies;
         bool Collate;
+        TPageRange Range;
         std::vector<std::string> Pages;
     };
     const std::vector<Case> cases = {
-        {false, 1, true, {data}},
-        {false, 3, false, {data, data, data}},
-        {true, 1, false, {data, machines}},
-        {true, 2, true, {data, machines, data, machines}},
-        {true, 2, false, {data, data, machines, machines}},
+        {false, 1, true, {}, {data}},
+        {false, 3, false, {}, {data, data, data}},
+        {true, 1, false, {}, {data, machines}},
+        {true, 2, true, {}, {data, machines, data, machines}},
+        {true, 2, false, {}, {data, data, machines, machines}},
+        {true, 1, true, {2, 2}, {machines}},
+        {true, 2, true, {2, 2}, {machines, machines}},
+        {true, 2, false, {1, 1}, {data, data}},
+        {true, 1, true, {1, 2}, {data, machines}},
+        {false, 1, true, {2, 2}, {}},
     };
     for (const Case& c : cases) {
         RecordingSurface surface;
-        PrintSheets(surface, Creature(), c.WithMachines, c.Copies, c.Collate);
-        std::vector<std::string> titles = {surface.Texts.front().Value};
+        PrintSheets(surface, Creature(), c.WithMachines, c.Copies, c.Collate, c.Range);
+        std::vector<std::string> titles;
+        if (!surface.Texts.empty()) {
+            titles.push_back(surface.Texts.front().Value);
+        }
         for (size_t start : surface.PageStarts) {
             titles.push_back(surface.Texts[start].Value);
         }
-        EXPECT_EQ(titles, c.Pages) << c.Copies << " copies, collated " << c.Collate;
+        EXPECT_EQ(titles, c.Pages) << c.Copies << " copies, collated " << c.Collate << ", pages "
+                                   << c.Range.First << " to " << c.Range.Last;
     }
 }
 
