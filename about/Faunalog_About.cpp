@@ -108,7 +108,7 @@ void TAboutFaunalogBox::OKButtonClick() {
 }
 
 void TAboutFaunalogBox::LabelNameClick() {
-    OpenMailLink(DataLocation);
+    OpenMailLink(DataLocation, this);
 }
 
 void TAboutFaunalogBox::showEvent(QShowEvent* event) {

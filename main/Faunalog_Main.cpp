@@ -184,7 +184,7 @@ void TFaunalog::FormatCredits() {
 }
 
 void TFaunalog::LabelNameClick() {
-    OpenMailLink(DataLocation);
+    OpenMailLink(DataLocation, this);
 }
 
 void TFaunalog::AttachWindows(const TOtherWindows& windows) {

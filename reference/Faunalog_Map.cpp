@@ -181,6 +181,7 @@ void TMapForm::HotSpotMouseDown(const THotSpot& spot) {
     }
     if (*found == 0) {
         Faunalog.ShowFullList();
+        MapStatusBar->showMessage(QString::fromUtf8("No Pokémon live at ") + spot.PlaceText());
     } else {
         close();
     }

@@ -8,7 +8,9 @@
 THotSpot::THotSpot(const TMapPlace& spot, QWidget* parent) : QWidget(parent), Data(spot) {
     setObjectName(QString::fromUtf8(spot.Name.data(), qsizetype(spot.Name.size())));
     setGeometry(spot.Left, spot.Top, spot.Width, spot.Height);
-    setCursor(Qt::PointingHandCursor);
+    if (spot.Clickable) {
+        setCursor(Qt::PointingHandCursor);  // only a place that can be searched looks clickable
+    }
     setMouseTracking(true);
     setFocusPolicy(Qt::TabFocus);
     ClickOnKeys(this, [this] { emit MouseDown(); });

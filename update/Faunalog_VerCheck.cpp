@@ -133,6 +133,8 @@ void TVersionCheckForm::BeginCheckButClick() {
         DataModule.CheckHttp->InputFileMode = false;
         DataModule.CheckHttp->ExpectedSize = -1;
         Fetch("/version.txt");
+    } else {
+        BeginCheckBut->setText(BeginCaption);  // nothing to abort: the check is idle again
     }
     ProPanel->unsetCursor();
 }

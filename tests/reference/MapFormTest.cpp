@@ -217,6 +217,18 @@ class MapFormTest : public QObject {
         fixture.Click(TWorldMap::Old, QPoint(66, 180));  // Pallet Town
         QCOMPARE(fullList.count(), 1);
         QVERIFY(fixture.Map->isVisible());
+        QCOMPARE(Find<QStatusBar>(*fixture.Map, "MapStatusBar")->currentMessage(),
+                 QString::fromUtf8("No Pokémon live at Pallet Town"));
+    }
+
+    // Only a place that can be searched shows the hand pointer.
+    void theHandPointerMarksThePlacesThatCanBeSearched() {
+        MapFixture fixture;
+        const QList<THotSpot*> spots = fixture.Map->findChildren<THotSpot*>();
+        QVERIFY(!spots.isEmpty());
+        for (const THotSpot* spot : spots) {
+            QCOMPARE(spot->cursor().shape() == Qt::PointingHandCursor, spot->Spot().Clickable);
+        }
     }
 
     void clickOnAPlaceWithoutSearchChangesNothing() {

@@ -653,6 +653,19 @@ class FaunalogMainTest : public QObject {
         QCOMPARE(catcher.Opened, opened ? QList<QUrl>{QUrl(url)} : QList<QUrl>{});
     }
 
+    // Without a mail program (none answers offscreen), the address is shown instead.
+    void withoutAMailProgramTheAddressIsShown() {
+        TestDataFolder folder;
+        folder.WriteRecords({MakeCreature(1, "Bulbasaur")});
+        folder.WriteFile("MAILTH~1.URL",
+                         "[InternetShortcut]\r\nURL=mailto:faunalog@example.org\r\n");
+        auto window = StartFaunalog(folder);
+        ModalBoxWatcher boxes;
+        QTest::mouseClick(Find<TLinkLabel>(*window, "LabelName"), Qt::LeftButton);
+        QCOMPARE(boxes.Texts, QStringList("No mail program could be started. The address is: "
+                                          "faunalog@example.org"));
+    }
+
     void creditsAreFormattedAndReadOnly() {
         TestDataFolder folder;
         folder.WriteRecords({MakeCreature(1, "Bulbasaur")});

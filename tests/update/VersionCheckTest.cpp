@@ -357,15 +357,17 @@ class VersionCheckTest : public QObject {
         QCOMPARE(ReadAll(fixture.Folder.filePath(QStringLiteral("Setup.Exe"))), installer);
     }
 
+    // No to the connection question fetches nothing, and the check is idle again: the next
+    // click starts a check.
     void noToTheConnectionQuestionFetchesNothing() {
         CheckFixture fixture;
         fixture.Server.Replies["/version.txt"] = {200, VersionText(3, 0, 1)};
         QCOMPARE(fixture.Check(QMessageBox::No), QStringList{Connected});
-        QCOMPARE(fixture.BeginCheckBut()->text(), QStringLiteral("Abort"));
-        QVERIFY(fixture.Server.Requests.isEmpty());
-        QCOMPARE(fixture.Check(), QStringList{});
         fixture.VerifyEnded();
         QVERIFY(fixture.Server.Requests.isEmpty());
+        QCOMPARE(fixture.Check(), (QStringList{Connected, UpToDate}));
+        fixture.VerifyEnded();
+        QCOMPARE(fixture.Server.Requests, QStringList{"/version.txt"});
     }
 
     void plainHttpToAnotherHostIsRefused() {
