@@ -11,6 +11,7 @@
 #include "common/ProductInfo.h"
 #include "common/ScreenCentre.h"
 #include "widgets/ControlPlacement.h"
+#include "widgets/DesktopConventions.h"
 #include "widgets/LinkLabel.h"
 
 namespace {
@@ -48,6 +49,7 @@ TAboutFaunalogBox::TAboutFaunalogBox(const QString& dataLocation, QWidget* paren
     setWindowTitle(QStringLiteral("About The Pc Faunalog"));
     setFont(PixelFont(QStringLiteral("MS Sans Serif"), 11, false));
     setFixedSize(362, 220);
+    KeepOpenOnEsc(this);  // no cancel: Enter and "Ok" close the box
 }
 
 void TAboutFaunalogBox::MakeControls() {

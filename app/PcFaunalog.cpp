@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QFont>
+#include <QIcon>
 #include <QSoundEffect>
 #include <QTextStream>
 #include <QTimer>
@@ -125,6 +126,11 @@ bool DisplayNamed(int argc, char** argv) {
 
 }  // namespace
 
+void SetProgramIcon() {
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral(PCFAUNALOG_APP_ID),
+                                                 QIcon(QStringLiteral(":/pcfaunalog.svg"))));
+}
+
 int RunPcFaunalog(int argc, char** argv) {
     // The GStreamer back end plays cries; the FFmpeg one fails on machines without sound.
     if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND")) {
@@ -144,6 +150,7 @@ int RunPcFaunalog(int argc, char** argv) {
     QApplication::setApplicationName(ApplicationTitle);
     QApplication::setApplicationVersion(ProductVersion);
     QGuiApplication::setDesktopFileName(QStringLiteral(PCFAUNALOG_APP_ID));
+    SetProgramIcon();
     QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
 
     if (command.Action == TAction::Undecided) {

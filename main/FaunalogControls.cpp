@@ -1,4 +1,6 @@
 // The main window's controls with their design-time positions, sizes, fonts and captions.
+// The captions of its buttons, check boxes and radio buttons underline a letter that Alt
+// presses, a different one for each control of the window.
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -214,7 +216,7 @@ void TFaunalog::CreateLeftSide() {
                        137, 13);
     MyInfo->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     // "About" comes first in the tab order, so that the window starts with the focus on it.
-    AboutButton = MakeButton(TitlePanel, "AboutButton", QStringLiteral("About"), 32, 108, 75, 25);
+    AboutButton = MakeButton(TitlePanel, "AboutButton", QStringLiteral("&About"), 32, 108, 75, 25);
     AboutButton->setFont(PixelFont(TimesNewRoman, 13, true));
     LabelName = Place(new TLinkLabel(AuthorHandle, TitlePanel), "LabelName", 87, 90, 39, 13);
 
@@ -230,10 +232,10 @@ void TFaunalog::CreateLeftSide() {
     PokemonImage->setFocusPolicy(Qt::StrongFocus);  // Enter or Space plays the cry
 
     PrintButton =
-        MakeButton(this, "PrintButton", QStringLiteral("Print Data Sheet"), 40, 410, 99, 17);
+        MakeButton(this, "PrintButton", QStringLiteral("&Print Data Sheet"), 40, 410, 99, 17);
     PrintButton->setFont(PixelFont(TimesNewRoman, 13, true));
     BersionCheckButton =
-        MakeButton(this, "BersionCheckButton", QStringLiteral("Check Version"), 176, 410, 91, 17);
+        MakeButton(this, "BersionCheckButton", QStringLiteral("Check &Version"), 176, 410, 91, 17);
     BersionCheckButton->setFont(PixelFont(TimesNewRoman, 13, true));
 
     CryPlayer = new QSoundEffect(this);
@@ -246,28 +248,28 @@ void TFaunalog::CreatePage1() {
     QWidget* box = FaunalogData;
     NumberLabel = MakeLabel(box, "NumberLabel", QStringLiteral("Number"), 8, 24, 44, 15);
     Number = MakeEdit(box, "Number", 56, 24, 57, 23);
-    FindByNum = MakeButton(box, "FindByNum", QStringLiteral("Find by Number"), 160, 24, 99, 25);
+    FindByNum = MakeButton(box, "FindByNum", QStringLiteral("Find by &Number"), 160, 24, 99, 25);
     NameLabel = MakeLabel(box, "NameLabel", QStringLiteral("Name"), 8, 56, 31, 15);
     Name = MakeEdit(box, "Name", 56, 56, 97, 23);
     FullListButton =
-        MakeButton(box, "FullListButton", QStringLiteral("Full List"), 176, 56, 81, 25);
+        MakeButton(box, "FullListButton", QStringLiteral("F&ull List"), 176, 56, 81, 25);
     Type1Label = MakeLabel(box, "Type1Label", QStringLiteral("Type1"), 8, 88, 33, 15);
     Type1 = MakeTypeBox(box, "Type1", false, 56, 88);
-    TypeFind = MakeButton(box, "TypeFind", QStringLiteral("Find by Type"), 176, 88, 81, 25);
+    TypeFind = MakeButton(box, "TypeFind", QStringLiteral("Find by &Type"), 176, 88, 81, 25);
     Type2Label = MakeLabel(box, "Type2Label", QStringLiteral("Type2"), 8, 120, 33, 15);
     Type2 = MakeTypeBox(box, "Type2", true, 56, 120);
     TypInfoButton =
-        MakeButton(box, "TypInfoButton", QStringLiteral("Weak/Strong"), 176, 120, 81, 25);
+        MakeButton(box, "TypInfoButton", QStringLiteral("Wea&k/Strong"), 176, 120, 81, 25);
     TypInfoButton->hide();
     HeightLabel = MakeLabel(box, "HeightLabel", QStringLiteral("Height"), 8, 152, 37, 15);
     HeightData = MakeEdit(box, "HeightData", 56, 152, 57, 23);
     HeightData->setReadOnly(true);
-    SeenCheck = MakeCheck(box, "SeenCheck", QStringLiteral("Seen Pokemon"), 152, 160, 97, 17);
+    SeenCheck = MakeCheck(box, "SeenCheck", QStringLiteral("S&een Pokemon"), 152, 160, 97, 17);
     WeightLabel = MakeLabel(box, "WeightLabel", QStringLiteral("Weight"), 8, 184, 41, 15);
     Weight = MakeEdit(box, "Weight", 56, 184, 57, 23);
     Weight->setReadOnly(true);
     CaughtCheck =
-        MakeCheck(box, "CaughtCheck", QStringLiteral("Caught Pokemon"), 136, 184, 113, 17);
+        MakeCheck(box, "CaughtCheck", QStringLiteral("&Caught Pokemon"), 136, 184, 113, 17);
     RBInfoLebal =
         MakeLabel(box, "RBInfoLebal", QStringLiteral("Red && Blue Description"), 8, 216, 131, 15);
     RBInfoMemo = MakeMemo(box, "RBInfoMemo", 8, 232, 265, 41, true);
@@ -303,7 +305,7 @@ void TFaunalog::CreatePage2() {
         NameByLabel(label, *version.memo);
         top += 64;
     }
-    MapButton = MakeButton(Location, "MapButton", QStringLiteral("View Map"), 192, 14, 81, 23);
+    MapButton = MakeButton(Location, "MapButton", QStringLiteral("View &Map"), 192, 14, 81, 23);
     FitCaptions(Page2);
     ConnectPage2();
 }
@@ -339,7 +341,7 @@ void TFaunalog::CreatePage4() {
             AttackGrid->SetColWidth(col, 64);
         }
     }
-    AttackInfo = MakeButton(AttacksBox, "AttackInfo", QStringLiteral("Info"), 206, 124, 75, 19);
+    AttackInfo = MakeButton(AttacksBox, "AttackInfo", QStringLiteral("&Info"), 206, 124, 75, 19);
 
     EvolutionsBoc =
         MakeGroup(Page4, "EvolutionsBoc", QStringLiteral("Evolutions"), 4, 152, 289, 97);
@@ -347,11 +349,11 @@ void TFaunalog::CreatePage4() {
                           "EvolutionList", 8, 16, 225, 73);
     EvolutionList->setFont(PixelFont(TimesNewRoman, 13));
     LegendButton =
-        MakeButton(EvolutionsBoc, "LegendButton", QStringLiteral("Legend"), 236, 16, 49, 21);
+        MakeButton(EvolutionsBoc, "LegendButton", QStringLiteral("&Legend"), 236, 16, 49, 21);
 
     NotesBox = MakeGroup(Page4, "NotesBox", QStringLiteral("Notes"), 4, 252, 289, 81);
     Notes = MakeMemo(NotesBox, "Notes", 8, 16, 225, 57, false);
-    SaveButton = MakeButton(NotesBox, "SaveButton", QStringLiteral("Save"), 236, 35, 49, 21);
+    SaveButton = MakeButton(NotesBox, "SaveButton", QStringLiteral("&Save"), 236, 35, 49, 21);
     AttackGrid->setAccessibleName(AttacksBox->title());
     EvolutionList->setAccessibleName(EvolutionsBoc->title());
     Notes->setAccessibleName(NotesBox->title());
@@ -369,12 +371,12 @@ void TFaunalog::CreatePage5() {
 
     ConfigBox = MakeGroup(Page5, "ConfigBox", QStringLiteral("Configure The Pc Faunalog"), 8, 200,
                           281, 137);
-    OneColour = Place(new QRadioButton(QStringLiteral("One Colour"), ConfigBox), "OneColour", 8, 24,
-                      89, 17);
-    TwoColour = Place(new QRadioButton(QStringLiteral("Two Colours"), ConfigBox), "TwoColour", 8,
+    OneColour = Place(new QRadioButton(QStringLiteral("&One Colour"), ConfigBox), "OneColour", 8,
+                      24, 89, 17);
+    TwoColour = Place(new QRadioButton(QStringLiteral("T&wo Colours"), ConfigBox), "TwoColour", 8,
                       48, 89, 17);
-    ThreeColour = Place(new QRadioButton(QStringLiteral("Three Colours"), ConfigBox), "ThreeColour",
-                        8, 72, 97, 17);
+    ThreeColour = Place(new QRadioButton(QStringLiteral("T&hree Colours"), ConfigBox),
+                        "ThreeColour", 8, 72, 97, 17);
     OneColour->setProperty("Tag", 0);
     TwoColour->setProperty("Tag", 1);
     ThreeColour->setProperty("Tag", 2);
@@ -406,7 +408,8 @@ void TFaunalog::CreatePage6() {
     CompareLabel =
         MakeLabel(Page6, "CompareLabel", QStringLiteral("Compare against"), 24, 168, 92, 15);
     CompareEdit = MakeEdit(Page6, "CompareEdit", 120, 164, 65, 23);
-    CompareButton = MakeButton(Page6, "CompareButton", QStringLiteral("Compare"), 192, 164, 75, 25);
+    CompareButton =
+        MakeButton(Page6, "CompareButton", QStringLiteral("Compa&re"), 192, 164, 75, 25);
     CompareChart = Place(new TRatingsChart(Page6), "CompareChart", 4, 192, 289, 153);
     CompareChart->AddTitleLine(QStringLiteral("Pokémon Stats for"));
     CompareChart->SetAutomaticMinimum(true);

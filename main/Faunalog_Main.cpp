@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QSoundEffect>
 #include <QTextEdit>
 
@@ -46,6 +47,7 @@ TFaunalog::TFaunalog(QWidget* parent) : QWidget(parent) {
     // The main window is the program's first window: every window after it follows the
     // desktop's keyboard and screen-reader conventions.
     InstallDesktopConventions();
+    KeepOpenOnEsc(this);  // Esc does not end the program
     setWindowFlags(CaptionButtons | Qt::WindowMinimizeButtonHint);
     setWindowTitle(MainCaption);
     CreateControls();
@@ -101,6 +103,19 @@ void TFaunalog::ConnectHandlers() {
     ConnectWindowButton(PrintButton, &TOtherWindows::PrintForm);
     ConnectWindowButton(BersionCheckButton, &TOtherWindows::VersionCheckForm);
     EnableWindowButtons();
+    // The desktop's usual keys, where they mean something here.
+    const std::pair<QKeySequence, std::function<void()>> keys[] = {
+        {QKeySequence(Qt::CTRL | Qt::Key_P), [this] { PrintButton->click(); }},
+        {QKeySequence(Qt::CTRL | Qt::Key_F),
+         [this] {
+             PageControl->setCurrentWidget(Page1);
+             Name->setFocus(Qt::ShortcutFocusReason);
+         }},
+        {QKeySequence(Qt::Key_F1), [this] { AboutButton->click(); }},
+    };
+    for (const auto& [key, action] : keys) {
+        connect(new QShortcut(key, this), &QShortcut::activated, this, action);
+    }
 }
 
 void TFaunalog::ConnectWindowButton(QPushButton* button, QWidget* TOtherWindows::*window) {

@@ -2,7 +2,6 @@
 
 #include <QCloseEvent>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <algorithm>
 
@@ -56,6 +55,10 @@ TLegendForm::TLegendForm(QWidget* parent)
     const QFont base = PixelFont(QStringLiteral("MS Sans Serif"), 11);
     setFont(base);
     setFixedSize(292, 178);
+    // The legend holds no control: the window itself takes the focus whenever it is
+    // active, so that keys reach it.
+    setFocusPolicy(Qt::StrongFocus);
+    setFocus();
 }
 
 void TLegendForm::MakeControls() {
@@ -91,11 +94,4 @@ int TLegendForm::ShowBeside(const QWidget& owner) {
 void TLegendForm::closeEvent(QCloseEvent* event) {
     done(QDialog::Accepted);
     event->accept();
-}
-
-// The legend has no cancel button, so Esc does not close it.
-void TLegendForm::keyPressEvent(QKeyEvent* event) {
-    if (event->key() != Qt::Key_Escape) {
-        QDialog::keyPressEvent(event);
-    }
 }

@@ -8,7 +8,7 @@ class QGroupBox;
 class QLabel;
 
 // The meaning of the two-letter codes that stand in place of a level in the evolutions.
-// Closed only by its close box.
+// Closed by its close box or Esc.
 class TLegendForm : public TMadeWhenShown<QDialog> {
     Q_OBJECT
   public:
@@ -21,7 +21,6 @@ class TLegendForm : public TMadeWhenShown<QDialog> {
   protected:
     void MakeControls() override;
     void closeEvent(QCloseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     QGroupBox* StoneLegBox = nullptr;

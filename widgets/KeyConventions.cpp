@@ -81,6 +81,20 @@ class TClickKeys : public QObject {
     std::function<void()> Click;
 };
 
+// Esc closes a window of the program other than those that keep it for themselves, as its close
+// box does, once the focused control and its parents have let the key go by. Drop-down lists
+// and other popups keep their own Esc.
+bool CloseOnEsc(QWidget* window, const QKeyEvent* keyEvent) {
+    const Qt::WindowType type = window->windowType();
+    if (keyEvent->key() != Qt::Key_Escape ||
+        (keyEvent->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier ||
+        (type != Qt::Window && type != Qt::Dialog && type != Qt::Tool) || KeepsOpenOnEsc(window)) {
+        return false;
+    }
+    window->close();
+    return true;
+}
+
 }  // namespace
 
 void ClickOnKeys(QWidget* control, std::function<void()> click) {
@@ -88,6 +102,12 @@ void ClickOnKeys(QWidget* control, std::function<void()> click) {
 }
 
 bool TKeyConventions::eventFilter(QObject* watched, QEvent* event) {
+    // A key that nothing took reaches the window last.
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->isWindow() &&
+        CloseOnEsc(static_cast<QWidget*>(watched), static_cast<QKeyEvent*>(event))) {
+        return true;
+    }
     if (event->type() != QEvent::KeyPress || watched != QApplication::focusWidget()) {
         return false;  // a key press goes on to the parents when ignored: act only once
     }

@@ -15,6 +15,7 @@
 #include "reference/Faunalog_AttInfo.h"
 #include "reference/Faunalog_Legend.h"
 #include "reference/Faunalog_TypesInfo.h"
+#include "widgets/DesktopConventions.h"
 #include "widgets/StringGrid.h"
 
 namespace {
@@ -47,6 +48,8 @@ void WhenShown(std::function<void()> check) {
 class ReferenceFormsTest : public QObject {
     Q_OBJECT
   private slots:
+    void initTestCase() { InstallDesktopConventions(); }  // as the main window does
+
     // The start-up makes every window: the hidden ones hold no controls until their first
     // showing, which makes them once for good.
     void windowsMakeTheirControlsWhenFirstShown() {
@@ -208,7 +211,7 @@ class ReferenceFormsTest : public QObject {
         QVERIFY(!form.isVisible());
     }
 
-    void legendShowsBesideItsOwnerAndClosesByItsCloseBox() {
+    void legendShowsBesideItsOwnerAndClosesByItsCloseBoxOrEsc() {
         QWidget owner;
         owner.setGeometry(100, 120, 300, 200);
         owner.show();
@@ -232,18 +235,18 @@ class ReferenceFormsTest : public QObject {
         for (QPoint ownerAt : {QPoint(100, 120), QPoint(250, 40)}) {
             owner.move(ownerAt);
             QPoint shownAt;
-            bool openAfterEsc = false;
             WhenShown([&] {
                 shownAt = legend.pos();
-                QTest::keyClick(&legend, Qt::Key_Escape);
-                openAfterEsc = legend.isVisible();
                 legend.close();
             });
             QCOMPARE(legend.ShowBeside(owner), int(QDialog::Accepted));
             QCOMPARE(shownAt, owner.pos() + QPoint(7, 25));
-            QVERIFY(openAfterEsc);
             QVERIFY(!legend.isVisible());
         }
+        // Esc ends the showing as the close box does.
+        WhenShown([&] { QTest::keyClick(&legend, Qt::Key_Escape); });
+        QCOMPARE(legend.ShowBeside(owner), int(QDialog::Accepted));
+        QVERIFY(!legend.isVisible());
     }
 };
 

@@ -1,6 +1,7 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -16,6 +17,7 @@
 #include "FaunalogTestKit.h"
 #include "FocusStops.h"
 #include "about/Faunalog_About.h"
+#include "app/PcFaunalog.h"
 #include "common/Faunalog_Module.h"
 #include "main/Faunalog_Main.h"
 #include "print/Faunalog_Print.h"
@@ -124,7 +126,66 @@ struct OtherWindows {
     TPrintForm Print;
     TAttInfoForm AttackInfo;
     TTypeInfoForm TypeInfo;
+
+    QList<QWidget*> All() {
+        return {&Legend, &About, &Map, &VersionCheck, &Print, &AttackInfo, &TypeInfo};
+    }
+    QWidget* Named(const QString& name) {
+        for (QWidget* window : All()) {
+            if (window->objectName() == name) {
+                return window;
+            }
+        }
+        qFatal("no window %s", qPrintable(name));
+    }
 };
+
+// Notes the names of the windows shown while it lives.
+class ShownWindows : public QObject {
+  public:
+    ShownWindows() { qApp->installEventFilter(this); }
+
+    QStringList Names;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && watched->isWidgetType() &&
+            static_cast<QWidget*>(watched)->isWindow()) {
+            Names << watched->objectName();
+        }
+        return false;
+    }
+};
+
+// The captions of the main window's buttons, check boxes and radio buttons as they read, and
+// the letter that Alt presses each with.
+const struct {
+    const char* control;
+    const char* caption;
+    char letter;
+} CaptionKeys[] = {
+    {"AboutButton", "About", 'A'},
+    {"PrintButton", "Print Data Sheet", 'P'},
+    {"BersionCheckButton", "Check Version", 'V'},
+    {"FindByNum", "Find by Number", 'N'},
+    {"FullListButton", "Full List", 'U'},
+    {"TypeFind", "Find by Type", 'T'},
+    {"TypInfoButton", "Weak/Strong", 'K'},
+    {"SeenCheck", "Seen Pokemon", 'E'},
+    {"CaughtCheck", "Caught Pokemon", 'C'},
+    {"MapButton", "View Map", 'M'},
+    {"AttackInfo", "Info", 'I'},
+    {"LegendButton", "Legend", 'L'},
+    {"SaveButton", "Save", 'S'},
+    {"OneColour", "One Colour", 'O'},
+    {"TwoColour", "Two Colours", 'W'},
+    {"ThreeColour", "Three Colours", 'H'},
+    {"CompareButton", "Compare", 'R'},
+};
+
+Qt::Key LetterKey(char letter) {
+    return Qt::Key(Qt::Key_A + (letter - 'A'));
+}
 
 // The picture of a grid cell, as it is drawn.
 QImage CellPicture(TStringGrid* grid, int col, int row) {
@@ -145,6 +206,7 @@ class KeyboardTest : public QObject {
     void initTestCase() {
         Folder.WriteRecords({Bulbasaur(), MakeCreature(25, "Pikachu", "Electric")});
         SetDataLocation(Folder.Path());  // also for the windows of the data functions
+        SetProgramIcon();                // as the program does at start-up
     }
     // Each test starts with a new main window that shows the first creature.
     void init() {
@@ -428,6 +490,178 @@ class KeyboardTest : public QObject {
         QVERIFY(closer.BoxFrames.size() > 1);
         for (const QRect& box : closer.BoxFrames.mid(1)) {
             QVERIFY((box.center() - Window->frameGeometry().center()).manhattanLength() <= 2);
+        }
+    }
+
+    // Esc closes every window but the main window and the about box, as Qt's dialogs close;
+    // each has a focus stop that takes the keys. A closed window is only hidden.
+    void escClosesEachSecondaryWindow_data() {
+        QTest::addColumn<QString>("window");
+        for (const char* window : {"MapForm", "AttInfoForm", "LegendForm", "PrintForm",
+                                   "VersionCheckForm", "TypeInfoForm"}) {
+            QTest::newRow(window) << window;
+        }
+    }
+    void escClosesEachSecondaryWindow() {
+        QFETCH(QString, window);
+        OtherWindows windows(*Window);
+        QWidget* shown = windows.Named(window);
+        shown->show();
+        shown->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(shown));
+        QVERIFY(QApplication::focusWidget());
+        QCOMPARE(QApplication::focusWidget()->window(), shown);
+        Press(Qt::Key_Escape);
+        QVERIFY(!shown->isVisible());
+        QVERIFY(!shown->testAttribute(Qt::WA_DeleteOnClose));
+        QVERIFY(Window->isVisible());
+    }
+
+    void theMainWindowAndTheAboutBoxStayOpenOnEsc() {
+        OtherWindows windows(*Window);
+        FocusOn(*Window, Find<QLineEdit>(*Window, "Number"));
+        Press(Qt::Key_Escape);
+        QVERIFY(Window->isVisible());
+        bool openAfterEsc = false;
+        QTimer::singleShot(0, &windows.About, [&] {
+            QTest::keyClick(&windows.About, Qt::Key_Escape);
+            openAfterEsc = windows.About.isVisible();
+            QTest::keyClick(&windows.About, Qt::Key_Return);
+        });
+        QCOMPARE(windows.About.exec(), int(QDialog::Accepted));
+        QVERIFY(openAfterEsc);
+    }
+
+    // A caption underlines the letter that Alt presses the control with; it reads, and a
+    // screen reader says it, without the mark.
+    void eachCaptionReadsAsItIsAndNamesItsKey_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QChar>("letter");
+        for (const auto& key : CaptionKeys) {
+            QTest::newRow(key.control) << key.control << key.caption << QChar(key.letter);
+        }
+    }
+    void eachCaptionReadsAsItIsAndNamesItsKey() {
+        QFETCH(QString, control);
+        QFETCH(QString, caption);
+        QFETCH(QChar, letter);
+        auto* button = Window->findChild<QAbstractButton*>(control);
+        QVERIFY(button);
+        QCOMPARE(CaptionShown(button->text()), caption);
+        QCOMPARE(QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name), caption);
+        QCOMPARE(QKeySequence::mnemonic(button->text()),
+                 QKeySequence(Qt::ALT | LetterKey(char(letter.unicode()))));
+    }
+
+    void altAndTheLetterPressesTheControl_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QChar>("letter");
+        TFaunalog window;
+        window.MakeEveryPage();
+        for (const auto& key : CaptionKeys) {
+            if (!Find<QWidget>(window, key.control)->isHidden()) {
+                QTest::newRow(key.control) << key.control << QChar(key.letter);
+            }
+        }
+    }
+    void altAndTheLetterPressesTheControl() {
+        QFETCH(QString, control);
+        QFETCH(QChar, letter);
+        const OtherWindows windows(*Window);
+        Find<QCheckBox>(*Window, "CaughtCheck")->setEnabled(true);  // as ticking "Seen" does
+        auto* button = Window->findChild<QAbstractButton*>(control);
+        FocusOn(*Window, button);  // shows its page
+        Find<TListBox>(*Window, "PokemonList")->setFocus();
+        QObject::disconnect(button, nullptr, Window.get(), nullptr);  // no dialogs here
+        QSignalSpy presses(button, &QAbstractButton::pressed);
+        Press(LetterKey(char(letter.unicode())), Qt::AltModifier);
+        QCOMPARE(presses.count(), 1);
+    }
+
+    // The keys of the controls that show together, those of one page and those beside the
+    // pages, differ; every push button shown has one.
+    void mnemonicsDoNotClashOnAnyPage_data() {
+        QTest::addColumn<int>("page");
+        for (int page = 0; page < 6; ++page) {
+            QTest::addRow("Page%d", page + 1) << page;
+        }
+    }
+    void mnemonicsDoNotClashOnAnyPage() {
+        QFETCH(int, page);
+        Find<TPageControl>(*Window, "PageControl")->setCurrentIndex(page);
+        QHash<QKeySequence, QString> owners;
+        QList<QWidget*> controls;
+        for (QAbstractButton* button : Window->findChildren<QAbstractButton*>()) {
+            controls << button;
+        }
+        for (QLabel* label : Window->findChildren<QLabel*>()) {
+            if (label->buddy()) {
+                controls << label;
+            }
+        }
+        int shown = 0;
+        for (QWidget* control : controls) {
+            if (!control->isVisibleTo(Window.get())) {
+                continue;
+            }
+            ++shown;
+            auto* button = qobject_cast<QAbstractButton*>(control);
+            const QKeySequence key = QKeySequence::mnemonic(
+                button ? button->text() : qobject_cast<QLabel*>(control)->text());
+            if (qobject_cast<QPushButton*>(control)) {
+                QVERIFY2(!key.isEmpty(), qPrintable(control->objectName()));
+            }
+            if (key.isEmpty()) {
+                continue;
+            }
+            QVERIFY2(!owners.contains(key),
+                     qPrintable(owners.value(key) + " and " + control->objectName() + " share " +
+                                key.toString()));
+            owners.insert(key, control->objectName());
+        }
+        QVERIFY(shown >= 3);  // the buttons beside the pages, and the page's own
+    }
+
+    void theUsualKeysShowTheirWindows_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::addColumn<QString>("window");
+        QTest::newRow("Ctrl+P prints")
+            << int(Qt::Key_P) << Qt::KeyboardModifiers(Qt::ControlModifier) << "PrintForm";
+        QTest::newRow("F1 shows the about box")
+            << int(Qt::Key_F1) << Qt::KeyboardModifiers() << "AboutFaunalogBox";
+    }
+    void theUsualKeysShowTheirWindows() {
+        QFETCH(int, key);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        QFETCH(QString, window);
+        OtherWindows windows(*Window);
+        FocusOn(*Window, Find<QPlainTextEdit>(*Window, "Notes"));  // a memo types no letters
+        const ShownWindows shown;
+        const ModalCloser closer;
+        Press(key, modifiers);
+        QCOMPARE(shown.Names, QStringList{window});
+        QCOMPARE(Find<QPlainTextEdit>(*Window, "Notes")->toPlainText(), QString("Kept"));
+    }
+
+    void ctrlFPutsTheFocusInTheNameBox() {
+        FocusOn(*Window, Find<QPlainTextEdit>(*Window, "Notes"));
+        Press(Qt::Key_F, Qt::ControlModifier);
+        QCOMPARE(Find<TPageControl>(*Window, "PageControl")->currentWidget(),
+                 Find<QWidget>(*Window, "Page1"));
+        QCOMPARE(QApplication::focusWidget(), Find<QLineEdit>(*Window, "Name"));
+        QCOMPARE(Find<QPlainTextEdit>(*Window, "Notes")->toPlainText(), QString("Kept"));
+    }
+
+    // Every window shows the program's icon.
+    void everyWindowHasTheProgramsIcon() {
+        OtherWindows windows(*Window);
+        QList<QWidget*> every = windows.All();
+        every << Window.get();
+        for (const QWidget* window : every) {
+            QVERIFY2(!window->windowIcon().isNull(), qPrintable(window->objectName()));
+            QVERIFY(!window->windowIcon().pixmap(32).isNull());
         }
     }
 
