@@ -114,7 +114,14 @@ void TFaunalog::FormClose() {
 
 // Closing the main window ends the program, whatever other window is open or whatever
 // transfer is running.
+// The window stays open when the user keeps unsaved notes.
 void TFaunalog::closeEvent(QCloseEvent* event) {
+    bool leave = true;
+    RunHandler(this, [&] { leave = LeaveShownCreature(); });
+    if (!leave) {
+        event->ignore();
+        return;
+    }
     RunHandler(this, [this] { FormClose(); });
     event->accept();
     QCoreApplication::quit();
