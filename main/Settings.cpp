@@ -113,8 +113,7 @@ void TFaunalog::FormClose() {
 }
 
 // Closing the main window ends the program, whatever other window is open or whatever
-// transfer is running.
-// The window stays open when the user keeps unsaved notes.
+// transfer is running, unless the user keeps unsaved notes: the window then stays open.
 void TFaunalog::closeEvent(QCloseEvent* event) {
     bool leave = true;
     RunHandler(this, [&] { leave = LeaveShownCreature(); });
