@@ -248,6 +248,27 @@ class UnsavedNotesTest : public QObject {
         }
     }
 
+    // The count stands inside the notes box, beside the memo and under the Save button.
+    void theCountFitsBesideTheNotes() {
+        TestDataFolder folder;
+        WriteCreatures(folder);
+        auto window = StartFaunalog(folder);
+        ClickEntry(*window, "001");
+        const auto* box = Find<QWidget>(*window, "NotesBox");
+        const auto* count = Find<QLabel>(*window, "NotesCount");
+        const auto* notes = Find<QPlainTextEdit>(*window, "Notes");
+        const auto* save = Find<QPushButton>(*window, "SaveButton");
+        QCOMPARE(notes->geometry(), QRect(8, 16, 225, 57));
+        QCOMPARE(save->geometry(), QRect(236, 35, 49, 21));
+        QCOMPARE(count->parentWidget(), box);
+        QVERIFY(box->rect().contains(count->geometry()));
+        QVERIFY(!count->geometry().intersects(notes->geometry()));
+        QVERIFY(!count->geometry().intersects(save->geometry()));
+        QCOMPARE(count->text(), QString("6/70"));
+        QVERIFY(count->fontMetrics().horizontalAdvance("70/70") <= count->width());
+        QVERIFY(!count->accessibleName().isEmpty());
+    }
+
     // Notes typed and then typed back as they were are not a change.
     void notesChangedBackAskNothing() {
         TestDataFolder folder;
