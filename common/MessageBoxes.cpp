@@ -56,6 +56,12 @@ ButtonLook LookOf(TMessageButton button) {
             return {QMessageBox::Yes, "&Yes"};
         case TMessageButton::No:
             return {QMessageBox::No, "&No"};
+        case TMessageButton::Save:
+            return {QMessageBox::Save, "&Save"};
+        case TMessageButton::Discard:
+            return {QMessageBox::Discard, "&Discard"};
+        case TMessageButton::Cancel:
+            return {QMessageBox::Cancel, "Cancel"};
         case TMessageButton::OK:
             break;
     }

@@ -130,7 +130,7 @@ void CheckScreenRules(const TPokemonRecord& r) {
 
 // The notes field as the Save button stores a typed text, checked by its own rules: at most
 // 70 characters, every line feed typed stored after a carriage return, and a text of plain
-// ASCII stored as typed.
+// ASCII stored as typed, up to the first character that does not fit.
 void CheckNotesText(std::string_view memo, const std::string& notes) {
     Require(notes.size() <= NotesCapacity, "notes hold at most 70 characters");
     for (size_t i = 0; i < notes.size(); ++i) {
@@ -142,7 +142,11 @@ void CheckNotesText(std::string_view memo, const std::string& notes) {
         for (const char c : memo) {
             joined += c == '\n' ? std::string("\r\n") : std::string(1, c);
         }
-        Require(notes == joined.substr(0, NotesCapacity), "ASCII notes are stored as typed");
+        std::string kept = joined.substr(0, NotesCapacity);
+        if (kept.size() < joined.size() && joined[kept.size()] == '\n' && kept.ends_with('\r')) {
+            kept.pop_back();  // a line break is kept whole or not at all
+        }
+        Require(notes == kept, "ASCII notes are stored as typed");
     }
 }
 

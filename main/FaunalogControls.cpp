@@ -15,6 +15,7 @@
 #include <QSoundEffect>
 #include <QTextEdit>
 
+#include "common/MessageBoxes.h"
 #include "common/ProductInfo.h"
 #include "main/Credits.h"
 #include "main/Faunalog_Main.h"
@@ -354,6 +355,11 @@ void TFaunalog::CreatePage4() {
     NotesBox = MakeGroup(Page4, "NotesBox", QStringLiteral("Notes"), 4, 252, 289, 81);
     Notes = MakeMemo(NotesBox, "Notes", 8, 16, 225, 57, false);
     SaveButton = MakeButton(NotesBox, "SaveButton", QStringLiteral("&Save"), 236, 35, 49, 21);
+    NotesCount = MakeLabel(NotesBox, "NotesCount", QString(), 236, 58, 49, 15);
+    NotesCount->setAlignment(Qt::AlignCenter);
+    NotesCount->setAccessibleName(QStringLiteral("Characters of the notes used"));
+    connect(Notes, &QPlainTextEdit::textChanged, this,
+            Guarded(this, [this] { NotesTextChanged(); }));
     AttackGrid->setAccessibleName(AttacksBox->title());
     EvolutionList->setAccessibleName(EvolutionsBoc->title());
     Notes->setAccessibleName(NotesBox->title());

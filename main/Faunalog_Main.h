@@ -80,10 +80,16 @@ class TFaunalog : public QWidget {
     void ShowFullList();
     // A jump to a creature: selects the list entry of that number and shows the creature with
     // its picture and cry, as a click on the entry does. False, with nothing changed, when the
-    // list has no such entry.
+    // list has no such entry. The shown creature stays, its entry selected, when the user
+    // keeps its unsaved notes.
     bool ShowCreature(int64_t number);
-    // Printing shows the selected creature again first. False when no entry is selected.
+    // Printing shows the selected creature again first. False when no entry is selected, or
+    // when the user keeps unsaved notes of the shown creature.
     bool ShowSelectedAgain();
+    // Before the shown creature is left (another one shown, the window closed, a sheet
+    // printed): notes the user changed and did not save are saved or discarded as the user
+    // answers. False when the user cancels: the creature and its notes stay as they are.
+    bool LeaveShownCreature();
     // What the printed sheets hold: the creature as the window shows it, every page's part
     // included (the pages not yet shown make their controls first).
     TSheetData SheetData();
@@ -140,6 +146,11 @@ class TFaunalog : public QWidget {
     void SeenCheckClick();
     void CaughtCheckClick();
     void SaveButtonClick();
+    void NotesTextChanged();
+    void ShowNotesCount();
+    bool SaveNotes(const std::function<void()>& afterWrite = {});
+    void SelectShownEntry();
+    void ShowSelectedEntry();
 
     // Configuration.
     void ColorRadioClick(int tag);
@@ -228,6 +239,10 @@ class TFaunalog : public QWidget {
     QGroupBox* NotesBox = nullptr;
     QPlainTextEdit* Notes = nullptr;
     QPushButton* SaveButton = nullptr;
+    QLabel* NotesCount = nullptr;
+    QString NotesShown;     // the notes as shown or last saved: the memo differs when changed
+    QString NotesAccepted;  // the memo's text after its last change that was checked
+    bool CheckingNotes = false;
 
     // Page 5: credits and configuration.
     QGroupBox* AboutGroup;

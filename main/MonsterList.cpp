@@ -121,6 +121,9 @@ void TFaunalog::TypeFindClick() {
 
 // A data file that cannot be opened leaves the creature on display as it is.
 void TFaunalog::EvolutionListClick() {
+    if (!LeaveShownCreature()) {
+        return;
+    }
     const TUpdatingScope updating(Updating);
     const QListWidgetItem* line = EvolutionList->SelectedItem();
     if (!line) {
@@ -168,15 +171,19 @@ bool TFaunalog::ShowCreature(int64_t number) {
     if (row < 0) {
         return false;
     }
+    if (!LeaveShownCreature()) {
+        SelectShownEntry();
+        return true;
+    }
     PokemonList->SelectFromCode(row);
-    PokemonListClick();
+    ShowSelectedEntry();
     return true;
 }
 
 bool TFaunalog::ShowSelectedAgain() {
-    if (!PokemonList->SelectedItem()) {
+    if (!PokemonList->SelectedItem() || !LeaveShownCreature()) {
         return false;
     }
-    PokemonListClick();
+    ShowSelectedEntry();
     return true;
 }

@@ -16,9 +16,27 @@ using TRecordChange = std::function<void(TPokemonRecord&)>;
 TRecordChange SeenChange(bool seen);
 TRecordChange CaughtChange(bool caught);
 
-// The notes field as the Save button stores the notes box's text (UTF-8, its lines joined by
-// line feeds): the lines joined by a carriage return and a line feed, in Windows-1252, cut to
-// the field's 70 characters, so that each line break takes two of them.
+// The notes field holds 70 characters of Windows-1252; a line break is stored as a carriage
+// return and a line feed and takes two of them. The notes box's text is UTF-8 with its lines
+// joined by line feeds.
+inline constexpr int NotesFieldLength = 70;
+
+// Whether the notes field can hold the character (a line feed stands for a line break).
+bool NotesCanHold(char32_t character);
+// How many of the field's characters the text takes (invalid UTF-8 counts one a byte).
+int NotesLength(std::string_view memoText);
+// What the field can keep of text inserted into notes that already take used characters:
+// the characters it cannot hold are left out, and the rest is cut where the next character
+// would not fit.
+struct TNotesFit {
+    std::string Kept;
+    bool Refused = false;  // a character it cannot hold was left out
+    bool Cut = false;      // the text was cut to fit
+};
+TNotesFit NotesThatFit(std::string_view inserted, int used = 0);
+
+// The notes field as the Save button stores the notes box's text: the lines joined by a
+// carriage return and a line feed, in Windows-1252, cut to what fits the field.
 std::string NotesFieldText(std::string_view memoText);
 TRecordChange NotesChange(std::string_view memoText);
 

@@ -141,11 +141,15 @@ void TFaunalog::ShowMachines() {
 }
 
 void TFaunalog::ShowAttacksAndNotes() {
+    const TUpdatingScope updating(Updating);
     AttackGrid->clearContents();
     AttackGrid->SetRowCount(2);
     AttackGrid->scrollToTop();
     EvolutionList->clear();
     Notes->clear();
+    Notes->setToolTip(QString());
+    NotesShown.clear();
+    ShowNotesCount();
     if (!ShownRecord) {
         return;
     }
@@ -177,6 +181,7 @@ void TFaunalog::ShowAttacksAndNotes() {
         AttackGrid->SetRowCount(AttackGrid->RowCount() - 1);  // drop the spare row
     }
     Notes->setPlainText(MemoText(r.Notes));
+    NotesShown = Notes->toPlainText();
 }
 
 // The ratings of the creature on display; a comparison made for another creature goes.
@@ -262,9 +267,18 @@ void TFaunalog::PokemonImageClick() {
     }
 }
 
+// Unsaved notes the user keeps keep their creature's entry selected.
+void TFaunalog::PokemonListClick() {
+    if (!LeaveShownCreature()) {
+        SelectShownEntry();
+        return;
+    }
+    ShowSelectedEntry();
+}
+
 // Shows every record of the selected entry's number: with duplicates the last one stays
 // shown. A data file that cannot be opened is reported; nothing is shown then.
-void TFaunalog::PokemonListClick() {
+void TFaunalog::ShowSelectedEntry() {
     const TUpdatingScope updating(Updating);
     const QListWidgetItem* entry = PokemonList->SelectedItem();
     if (!entry) {

@@ -127,8 +127,14 @@ void TFaunalog::FormClose() {
 }
 
 // Closing the main window ends the program, whatever other window is open or whatever
-// transfer is running.
+// transfer is running, unless the user keeps unsaved notes: the window then stays open.
 void TFaunalog::closeEvent(QCloseEvent* event) {
+    bool leave = true;
+    RunHandler(this, [&] { leave = LeaveShownCreature(); });
+    if (!leave) {
+        event->ignore();
+        return;
+    }
     RunHandler(this, [this] { FormClose(); });
     event->accept();
     QCoreApplication::quit();

@@ -68,7 +68,7 @@ void TPrintForm::PrintSetupButtonClick() {
 
 void TPrintForm::PrintDataClick() {
     const bool withMachines = TmHmCheck->isChecked();
-    if (!DataModule.RunPrintDialog(withMachines ? 2 : 1)) {
+    if (!Faunalog.LeaveShownCreature() || !DataModule.RunPrintDialog(withMachines ? 2 : 1)) {
         return;
     }
     if (!Faunalog.ShowSelectedAgain()) {

@@ -140,22 +140,28 @@ class DataFileWindowFaultsTest : public QObject {
         window->UseFileCalls(calls);
         const std::string before = folder.ReadFile("Data.JLD");
 
-        ModalBoxWatcher boxes;
-        Perform(*window, action);
-        // Ticking caught ticks seen first: two writes, each reported.
-        QCOMPARE(boxes.Texts.size(), action == Action::Caught ? 2 : 1);
-        for (int box = 0; box < boxes.Texts.size(); ++box) {
-            QCOMPARE(boxes.Captions[box], QString("Error"));
-            QVERIFY2(boxes.Texts[box].contains("No space left on device"),
-                     qPrintable(boxes.Texts[box]));
+        {
+            ModalBoxWatcher boxes;
+            Perform(*window, action);
+            // Ticking caught ticks seen first: two writes, each reported.
+            QCOMPARE(boxes.Texts.size(), action == Action::Caught ? 2 : 1);
+            for (int box = 0; box < boxes.Texts.size(); ++box) {
+                QCOMPARE(boxes.Captions[box], QString("Error"));
+                QVERIFY2(boxes.Texts[box].contains("No space left on device"),
+                         qPrintable(boxes.Texts[box]));
+            }
+            QCOMPARE(folder.ReadFile("Data.JLD"), before);
+            QVERIFY(!window->IsUpdating());
+            QVERIFY(!window->DataFile().IsOpen());
         }
-        QCOMPARE(folder.ReadFile("Data.JLD"), before);
-        QVERIFY(!window->IsUpdating());
-        QVERIFY(!window->DataFile().IsOpen());
 
-        // The program goes on: the next write reaches the file.
+        // The program goes on: the next write reaches the file. Notes that were not written
+        // are still unsaved, and are discarded here.
         calls.WriteError = 0;
+        ModalBoxWatcher leaving(QMessageBox::Discard);
         ClickEntry(*window, "001");
+        QCOMPARE(leaving.Texts, action == Action::Notes ? QStringList{"Save the notes of Pikachu?"}
+                                                        : QStringList());
         QTest::mouseClick(Find<QCheckBox>(*window, "SeenCheck"), Qt::LeftButton);
         QCOMPARE(ChangedBytes(before, folder.ReadFile("Data.JLD")), std::vector<size_t>{4372});
     }

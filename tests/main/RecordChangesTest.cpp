@@ -17,7 +17,7 @@ constexpr size_t NotesOffset = 4374;
 
 }  // namespace
 
-TEST(RecordChanges, NotesFieldTextJoinsLinesAndCutsToTheField) {
+TEST(RecordChanges, NotesFieldTextJoinsLinesAndKeepsWhatTheFieldHolds) {
     const struct {
         std::string memo;
         std::string field;
@@ -27,14 +27,62 @@ TEST(RecordChanges, NotesFieldTextJoinsLinesAndCutsToTheField) {
         {"one\ntwo", "one\r\ntwo"},
         {"\n\n", "\r\n\r\n"},
         {"Pok\xc3\xa9mon \xe2\x82\xac", "Pok\xe9mon \x80"},  // é and € have Windows-1252 bytes
-        {"\xe4\xb8\xad", "?"},                               // a character the code page lacks
+        {"\xe4\xb8\xad", ""},                                // a character the code page lacks
+        {"a?b", "a?b"},                                      // a question mark is kept
         {std::string(71, 'a'), std::string(70, 'a')},
         {std::string(40, 'a') + "\n" + std::string(30, 'b'),
          std::string(40, 'a') + "\r\n" + std::string(28, 'b')},
-        {std::string(69, 'a') + "\nb", std::string(69, 'a') + "\r"},
+        {std::string(69, 'a') + "\nb", std::string(69, 'a')},  // no half line break
     };
     for (const auto& c : cases) {
         EXPECT_EQ(NotesFieldText(c.memo), c.field) << c.memo;
+    }
+}
+
+TEST(RecordChanges, NotesKeepOnlyWhatTheFieldCanHold) {
+    const std::string e = "\xc3\xa9";              // é
+    const std::string euro = "\xe2\x82\xac";       // €
+    const std::string sCaron = "\xc5\xa0";         // Š
+    const std::string lStroke = "\xc5\x81";        // Ł
+    const std::string smiley = "\xe2\x98\xba";     // ☺
+    const std::string middle = "\xe4\xb8\xad";     // 中
+    const std::string emoji = "\xf0\x9f\x98\x80";  // 😀, outside the basic plane
+    const struct {
+        std::string inserted;
+        int used;
+        int length;  // of the inserted text
+        std::string kept;
+        bool refused;
+        bool cut;
+    } cases[] = {
+        {"", 0, 0, "", false, false},
+        {std::string(70, 'a'), 0, 70, std::string(70, 'a'), false, false},
+        {std::string(71, 'a'), 0, 71, std::string(70, 'a'), false, true},
+        {std::string(107, 'a'), 0, 107, std::string(70, 'a'), false, true},
+        {"a\nb", 0, 4, "a\nb", false, false},
+        {"\n", 69, 2, "", false, true},  // a line break needs two
+        {"ab", 69, 2, "a", false, true},
+        {"a", 70, 1, "", false, true},
+        {e + euro + sCaron, 0, 3, e + euro + sCaron, false, false},
+        {std::string(68, 'a') + e + euro + sCaron, 0, 71, std::string(68, 'a') + e + euro, false,
+         true},
+        {lStroke + "\xc3\xb3" + "d\xc5\xba caf" + e + " " + smiley + " 5" + euro, 0, 14,
+         "\xc3\xb3" + std::string("d caf") + e + "  5" + euro, true, false},
+        {middle + emoji, 0, 2, "", true, false},
+        {"a\xff" + std::string("b"), 0, 3, "ab", true, false},  // invalid UTF-8
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(NotesLength(c.inserted), c.length) << c.inserted;
+        const TNotesFit fit = NotesThatFit(c.inserted, c.used);
+        EXPECT_EQ(fit.Kept, c.kept) << c.inserted;
+        EXPECT_EQ(fit.Refused, c.refused) << c.inserted;
+        EXPECT_EQ(fit.Cut, c.cut) << c.inserted;
+    }
+    for (const char32_t held : {U'a', U'\n', U'?', U'\u00e9', U'\u20ac', U'\u0160'}) {
+        EXPECT_TRUE(NotesCanHold(held)) << uint32_t(held);
+    }
+    for (const char32_t lacking : {U'\u0141', U'\u263a', U'\u4e2d', U'\U0001F600'}) {
+        EXPECT_FALSE(NotesCanHold(lacking)) << uint32_t(lacking);
     }
 }
 

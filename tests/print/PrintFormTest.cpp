@@ -268,10 +268,10 @@ class PrintFormTest : public QObject {
             ->setCurrentWidget(Find<TPageMadeWhenShown>(*Window, "Page4"));
         Find<QPlainTextEdit>(*Window, "Notes")->setPlainText(QStringLiteral("Typed but not saved"));
         Find<QCheckBox>(*Form, "TmHmCheck")->setChecked(ticked);
-        ModalBoxWatcher boxes;
+        ModalBoxWatcher boxes(QMessageBox::Discard);
         PrintDialogAnswer answer(true, Pdf);
         Find<QPushButton>(*Form, "PrintData")->click();
-        QCOMPARE(boxes.Texts, QStringList());
+        QCOMPARE(boxes.Texts, QStringList{"Save the notes of Bulbasaur?"});
         QCOMPARE(Module->Printer().docName(),
                  QString::fromUtf8("Pokémon Data Sheet for Bulbasaur"));
 
@@ -287,6 +287,37 @@ class PrintFormTest : public QObject {
         QVERIFY(!text.contains(QStringLiteral("Picture not Found")));
         QCOMPARE(text.contains(QStringLiteral("Yellow Tm's")), ticked);
         QCOMPARE(text.contains(QStringLiteral("Swords Dance")), ticked);
+    }
+
+    // Notes typed and not saved are saved or discarded before the print dialog, so that the
+    // sheet shows what the window shows; cancelling prints nothing.
+    void unsavedNotesAreAskedAboutFirst_data() {
+        QTest::addColumn<QMessageBox::StandardButton>("answer");
+        QTest::addColumn<int>("dialogs");
+        QTest::addColumn<QString>("notesAfter");
+        QTest::addColumn<QByteArray>("stored");
+        QTest::newRow("Save") << QMessageBox::Save << 1 << "Typed" << QByteArray("Typed");
+        QTest::newRow("Discard") << QMessageBox::Discard << 1 << "Stored note"
+                                 << QByteArray("Stored note");
+        QTest::newRow("Cancel") << QMessageBox::Cancel << 0 << "Typed" << QByteArray("Stored note");
+    }
+    void unsavedNotesAreAskedAboutFirst() {
+        QFETCH(QMessageBox::StandardButton, answer);
+        QFETCH(int, dialogs);
+        QFETCH(QString, notesAfter);
+        QFETCH(QByteArray, stored);
+        Window->MakeEveryPage();
+        Find<TListBox>(*Window, "PokemonList")->SelectFromCode(0);
+        QVERIFY(Window->ShowSelectedAgain());
+        auto* notes = Find<QPlainTextEdit>(*Window, "Notes");
+        notes->setPlainText(QStringLiteral("Typed"));
+        ModalBoxWatcher boxes(answer);
+        PrintDialogAnswer dialog(false);
+        Find<QPushButton>(*Form, "PrintData")->click();
+        QCOMPARE(boxes.Texts, QStringList{"Save the notes of Bulbasaur?"});
+        QCOMPARE(dialog.Shown, dialogs);
+        QCOMPARE(notes->toPlainText(), notesAfter);
+        QCOMPARE(Folder->ReadRecords()[0].Notes, stored.toStdString());
     }
 
     void layoutErrorLeavesNoDocument() {

@@ -130,13 +130,15 @@ class MarksAndSettingsTest : public QObject {
         QCOMPARE(Find<TListBox>(*window, "PokemonList")->count(), 3);
     }
 
+    // The memo keeps what the field holds, so what it shows is what is saved.
     void notesAreCutTo70CharactersWithTwoForALineBreak() {
         TestDataFolder folder;
         WriteCreatures(folder);
         auto window = StartFaunalog(folder);
         ClickEntry(*window, "025");
-        Find<QPlainTextEdit>(*window, "Notes")
-            ->setPlainText(QString(40, 'a') + "\n" + QString(30, QChar(0xE9)));
+        auto* notes = Find<QPlainTextEdit>(*window, "Notes");
+        notes->setPlainText(QString(40, 'a') + "\n" + QString(30, QChar(0xE9)));
+        QCOMPARE(notes->toPlainText(), QString(40, 'a') + "\n" + QString(28, QChar(0xE9)));
         ModalBoxWatcher boxes;
         QTest::mouseClick(Find<QPushButton>(*window, "SaveButton"), Qt::LeftButton);
         QCOMPARE(boxes.Texts, QStringList{"This Pokemon's Notes have been Amended !"});
