@@ -1,5 +1,7 @@
 #include "data/Windows1252.h"
 
+#include "data/Utf8.h"
+
 #include <array>
 #include <cstdint>
 
@@ -24,37 +26,6 @@ void AppendUtf8(std::string& out, char32_t cp) {
         out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
         out += static_cast<char>(0x80 | (cp & 0x3F));
     }
-}
-
-constexpr char32_t Invalid = 0xFFFFFFFF;
-
-// Decodes one UTF-8 sequence starting at text[pos] and advances pos past it.
-char32_t NextCodePoint(std::string_view text, size_t& pos) {
-    const auto lead = static_cast<unsigned char>(text[pos++]);
-    if (lead < 0x80) {
-        return lead;
-    }
-    int extra = 0;
-    char32_t cp = 0;
-    if ((lead & 0xE0) == 0xC0) {
-        extra = 1;
-        cp = lead & 0x1F;
-    } else if ((lead & 0xF0) == 0xE0) {
-        extra = 2;
-        cp = lead & 0x0F;
-    } else if ((lead & 0xF8) == 0xF0) {
-        extra = 3;
-        cp = lead & 0x07;
-    } else {
-        return Invalid;
-    }
-    for (int i = 0; i < extra; ++i) {
-        if (pos >= text.size() || (static_cast<unsigned char>(text[pos]) & 0xC0) != 0x80) {
-            return Invalid;
-        }
-        cp = (cp << 6) | (static_cast<unsigned char>(text[pos++]) & 0x3F);
-    }
-    return cp;
 }
 
 }  // namespace
@@ -92,7 +63,9 @@ std::string Utf8ToWin1252(std::string_view utf8) {
     out.reserve(utf8.size());
     size_t pos = 0;
     while (pos < utf8.size()) {
-        out += CodePointToWin1252(NextCodePoint(utf8, pos));
+        const TUtf8Char next = Utf8CharAt(utf8, pos);
+        out += next.Character ? CodePointToWin1252(*next.Character) : '?';
+        pos += next.Size;
     }
     return out;
 }

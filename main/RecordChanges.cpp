@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "data/Utf8.h"
 #include "data/Windows1252.h"
 
 TRecordChange SeenChange(bool seen) {
@@ -13,44 +14,6 @@ TRecordChange CaughtChange(bool caught) {
 }
 
 namespace {
-
-// The next character of UTF-8 text at pos and the bytes it takes; nothing for invalid bytes.
-struct TUtf8Char {
-    std::optional<char32_t> Character;
-    size_t Size = 1;
-};
-
-TUtf8Char NextChar(std::string_view text, size_t pos) {
-    const auto byte = static_cast<unsigned char>(text[pos]);
-    if (byte < 0x80) {
-        return {byte, 1};
-    }
-    size_t size = 0;
-    char32_t character = 0;
-    if ((byte & 0xE0) == 0xC0) {
-        size = 2;
-        character = byte & 0x1F;
-    } else if ((byte & 0xF0) == 0xE0) {
-        size = 3;
-        character = byte & 0x0F;
-    } else if ((byte & 0xF8) == 0xF0) {
-        size = 4;
-        character = byte & 0x07;
-    } else {
-        return {};
-    }
-    if (pos + size > text.size()) {
-        return {};
-    }
-    for (size_t i = 1; i < size; ++i) {
-        const auto next = static_cast<unsigned char>(text[pos + i]);
-        if ((next & 0xC0) != 0x80) {
-            return {};
-        }
-        character = (character << 6) | (next & 0x3F);
-    }
-    return {character, size};
-}
 
 int FieldCharacters(char32_t character) {
     return character == U'\n' ? 2 : 1;
@@ -65,7 +28,7 @@ bool NotesCanHold(char32_t character) {
 int NotesLength(std::string_view memoText) {
     int length = 0;
     for (size_t pos = 0; pos < memoText.size();) {
-        const TUtf8Char next = NextChar(memoText, pos);
+        const TUtf8Char next = Utf8CharAt(memoText, pos);
         length += next.Character ? FieldCharacters(*next.Character) : 1;
         pos += next.Size;
     }
@@ -75,7 +38,7 @@ int NotesLength(std::string_view memoText) {
 TNotesFit NotesThatFit(std::string_view inserted, int used) {
     TNotesFit fit;
     for (size_t pos = 0; pos < inserted.size();) {
-        const TUtf8Char next = NextChar(inserted, pos);
+        const TUtf8Char next = Utf8CharAt(inserted, pos);
         if (!next.Character || !NotesCanHold(*next.Character)) {
             fit.Refused = true;
         } else if (used + FieldCharacters(*next.Character) > NotesFieldLength) {

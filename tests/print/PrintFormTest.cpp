@@ -64,6 +64,16 @@ TPokemonRecord FullCreature() {
 // Answers the print dialog while it lives: notes its page range and accepts or cancels it.
 // Accepting it chooses printing to the given PDF file, as a user would in the dialog, after
 // any other choice the test makes in it.
+// The sheets of a printed PDF file in their order: "D" for a data sheet, "M" for a machines
+// sheet.
+QString PrintedSheets(const QString& pdf) {
+    QString printed;
+    for (const QString& page : PdfPageTexts(pdf)) {
+        printed += page.contains(QString::fromUtf8("Tm's & Hm's Sheet")) ? 'M' : 'D';
+    }
+    return printed;
+}
+
 class PrintDialogAnswer : public QObject {
   public:
     explicit PrintDialogAnswer(bool accept, const QString& pdf = {}) : Accept(accept), Pdf(pdf) {
@@ -397,11 +407,7 @@ class PrintFormTest : public QObject {
             dialog.findChild<QCheckBox*>(QStringLiteral("collate"))->setChecked(collate);
         };
         Find<QPushButton>(*Form, "PrintData")->click();
-        QString printed;
-        for (const QString& page : PdfPageTexts(Pdf)) {
-            printed += page.contains(QString::fromUtf8("Tm's & Hm's Sheet")) ? 'M' : 'D';
-        }
-        QCOMPARE(printed, pages);
+        QCOMPARE(PrintedSheets(Pdf), pages);
     }
 
     // The pages chosen in the print dialog are the pages printed, also to a PDF file.
@@ -429,11 +435,7 @@ class PrintFormTest : public QObject {
         };
         Find<QPushButton>(*Form, "PrintData")->click();
         QCOMPARE(answer.Shown, 1);
-        QString printed;
-        for (const QString& page : PdfPageTexts(Pdf)) {
-            printed += page.contains(QString::fromUtf8("Tm's & Hm's Sheet")) ? 'M' : 'D';
-        }
-        QCOMPARE(printed, pages);
+        QCOMPARE(PrintedSheets(Pdf), pages);
     }
 
     // The gaps of the sheet are printer pixels at 600 dots per inch, measured on the page in
