@@ -26,10 +26,14 @@ constexpr int PanelHeight = 278;
 constexpr int OldPanelWidth = 298;
 constexpr int NewPanelWidth = 297;
 
-QImage DrawMap(TWorldMap map) {
+// The map drawn at the screen's pixel density, so that its roads stay sharp on a screen that
+// scales windows up.
+QImage DrawMap(TWorldMap map, qreal pixelRatio) {
     const TMapPicture& picture = PictureOf(map);
     QSvgRenderer renderer(QByteArray::fromStdString(MapSvg(map)));
-    QImage image(picture.Width, picture.Height, QImage::Format_RGB32);
+    QImage image(qRound(picture.Width * pixelRatio), qRound(picture.Height * pixelRatio),
+                 QImage::Format_RGB32);
+    image.setDevicePixelRatio(pixelRatio);
     image.fill(Qt::white);
     QPainter painter(&image);
     renderer.render(&painter);
@@ -51,7 +55,7 @@ TPictureBox* MakeMapImage(QFrame* panel, const char* name, TWorldMap map) {
     image->setObjectName(QLatin1String(name));
     image->setGeometry(picture.ControlLeft, picture.ControlTop, picture.ControlWidth,
                        picture.ControlHeight);
-    image->SetPicture(DrawMap(map));
+    image->SetPicture(DrawMap(map, panel->devicePixelRatioF()));
     image->setMouseTracking(true);
     return image;
 }

@@ -24,7 +24,9 @@ void TPictureBox::paintEvent(QPaintEvent*) {
         return;
     }
     QPainter painter(this);
-    const QPoint topLeft((width() - Image.width()) / 2, (height() - Image.height()) / 2);
+    // Centred by its size on the screen: a picture drawn for a denser screen is smaller there.
+    const QSize size = Image.deviceIndependentSize().toSize();
+    const QPoint topLeft((width() - size.width()) / 2, (height() - size.height()) / 2);
     painter.drawImage(topLeft, Image);
 }
 

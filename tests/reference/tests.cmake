@@ -12,3 +12,6 @@ target_link_libraries(sample_map_test PRIVATE sample_data_core)
 target_compile_definitions(sample_map_test PRIVATE
   SAMPLE_DATA_FOLDER="${CMAKE_BINARY_DIR}/DataFolder")
 add_dependencies(sample_map_test sample_data)
+
+# The map on a screen that scales windows up.
+faunalog_window_test(map_scale_test ${CMAKE_CURRENT_SOURCE_DIR}/reference/MapScaleTest.cpp)
