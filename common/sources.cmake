@@ -5,4 +5,5 @@ list(APPEND UI_SOURCES
   common/MailLink.cpp
   common/MessageBoxes.cpp
   common/NewVerSave.cpp
+  common/PrinterSurface.cpp
 )

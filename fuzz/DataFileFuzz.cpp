@@ -16,7 +16,7 @@
 #include "data/MonsterFile.h"
 #include "data/Windows1252.h"
 #include "fuzz/FuzzCheck.h"
-#include "main/RecordChanges.h"
+#include "data/RecordChanges.h"
 #include "main/RecordText.h"
 #include "main/Searches.h"
 

@@ -14,7 +14,7 @@
 #include "common/MessageBoxes.h"
 #include "common/RecordTextQt.h"
 #include "main/Faunalog_Main.h"
-#include "main/RecordChanges.h"
+#include "data/RecordChanges.h"
 #include "main/RecordText.h"
 #include "main/UpdatingScope.h"
 #include "widgets/ListBox.h"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "main/Faunalog_Main.h"
-#include "print/PrinterSurface.h"
+#include "common/PrinterSurface.h"
 #include "print/SheetLayout.h"
 
 void PrintShownCreature(TFaunalog& window, QPrinter& printer, bool withMachines) {

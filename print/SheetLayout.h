@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "data/SheetData.h"
-#include "print/PrintSurface.h"
+#include "data/PrintSurface.h"
 
 // The data sheet and the machines sheet of one creature, laid out on a TPrintSurface.
 //

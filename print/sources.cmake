@@ -1,7 +1,6 @@
 list(APPEND CORE_SOURCES print/SheetLayout.cpp)
 list(APPEND UI_SOURCES
   print/Faunalog_Print.cpp
-  print/PrinterSurface.cpp
   print/PrintJob.cpp
   print/PrintPdfCommand.cpp
 )

@@ -1,4 +1,4 @@
-#include "print/PrinterSurface.h"
+#include "common/PrinterSurface.h"
 
 #include <QFontMetrics>
 #include <QPainter>

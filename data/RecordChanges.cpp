@@ -1,4 +1,4 @@
-#include "main/RecordChanges.h"
+#include "data/RecordChanges.h"
 
 #include <optional>
 

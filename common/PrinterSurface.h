@@ -3,7 +3,7 @@
 #include <QFont>
 #include <QImage>
 
-#include "print/PrintSurface.h"
+#include "data/PrintSurface.h"
 
 class QPainter;
 class QPrinter;
