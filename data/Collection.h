@@ -1,0 +1,77 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/MonsterFile.h"
+#include "data/PokemonRecord.h"
+
+// How far the user's collection is: the seen and caught marks of the records, counted for
+// every record and for each game, and what is still to catch in a game.
+
+enum class TGame { Red, Blue, Yellow, Gold, Silver };
+inline constexpr std::array<TGame, 5> AllGames{TGame::Red, TGame::Blue, TGame::Yellow,
+                                               TGame::Gold, TGame::Silver};
+
+// "Red", "Blue", "Yellow", "Gold" or "Silver".
+std::string_view GameName(TGame game);
+// The game of that name, its letters in any case.
+std::optional<TGame> GameNamed(std::string_view name);
+
+// A creature is in a game unless the game's location text is empty or says it is not there
+// ("Not in this game", in any case, around spaces). Trades and evolutions count as in the game.
+bool IsInGameLocation(std::string_view location);
+
+// What the collection keeps of one record: no more than its marks, its notes and, for each
+// game, its location text and rarity. Texts are Windows-1252 bytes as the record holds them.
+struct TCollectionEntry {
+    uint16_t Number = 0;
+    std::string Name;
+    bool Seen = false;    // set, or caught: a creature caught has been seen
+    bool Caught = false;
+    std::string Notes;
+    std::array<std::string, AllGames.size()> Places;  // by game, in the order of AllGames
+    std::array<char, AllGames.size()> Rarities{};
+
+    const std::string& PlaceIn(TGame game) const { return Places[static_cast<size_t>(game)]; }
+    char RarityIn(TGame game) const { return Rarities[static_cast<size_t>(game)]; }
+    bool IsIn(TGame game) const { return IsInGameLocation(PlaceIn(game)); }
+};
+
+TCollectionEntry CollectionEntryOf(const TPokemonRecord& record);
+
+struct TProgress {
+    int Seen = 0;
+    int Caught = 0;
+    int InGame = 0;  // for all records: how many records there are
+
+    friend bool operator==(const TProgress&, const TProgress&) = default;
+};
+
+struct TCollection {
+    std::vector<TCollectionEntry> Entries;  // in file order
+    TProgress All;
+    std::array<TProgress, AllGames.size()> Games;  // in the order of AllGames
+
+    const TProgress& In(TGame game) const { return Games[static_cast<size_t>(game)]; }
+};
+
+// The collection of the entries, counted.
+TCollection CollectionOf(std::vector<TCollectionEntry> entries);
+
+// Every record of the data file, in one scan. Nothing when the file cannot be opened.
+std::optional<TCollection> ReadCollection(TMonsterFile& file);
+
+// Which creatures of a game the Still to catch list shows; none of them is caught.
+enum class TStillShown { NotSeen, SeenNotCaught, Both };
+// Number, name (letters a to z in any case) or place in the game, then number.
+enum class TStillOrder { Number, Name, Place };
+
+// The entries of the game that are still to catch, as indexes into collection.Entries.
+std::vector<size_t> StillToCatch(const TCollection& collection, TGame game, TStillShown shown,
+                                 TStillOrder order);
