@@ -262,6 +262,11 @@ void TFaunalog::CreatePage1() {
     TypInfoButton =
         MakeButton(box, "TypInfoButton", QStringLiteral("Wea&k/Strong"), 176, 120, 81, 25);
     TypInfoButton->hide();
+    // In the place of the hidden button, beside the marks it counts.
+    CollectionButton =
+        MakeButton(box, "CollectionButton", QStringLiteral("Co&llection"), 176, 120, 81, 25);
+    CollectionButton->setToolTip(QStringLiteral("How far the collection is, and what is left to "
+                                                "catch (Ctrl+L)"));
     HeightLabel = MakeLabel(box, "HeightLabel", QStringLiteral("Height"), 8, 152, 37, 15);
     HeightData = MakeEdit(box, "HeightData", 56, 152, 57, 23);
     HeightData->setReadOnly(true);

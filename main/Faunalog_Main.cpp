@@ -102,6 +102,7 @@ void TFaunalog::ConnectHandlers() {
             Guarded(this, [this] { TypInfoButtonClick(); }));
     ConnectWindowButton(PrintButton, &TOtherWindows::PrintForm);
     ConnectWindowButton(BersionCheckButton, &TOtherWindows::VersionCheckForm);
+    ConnectWindowButton(CollectionButton, &TOtherWindows::CollectionForm);
     EnableWindowButtons();
     // The desktop's usual keys, where they mean something here.
     const std::pair<QKeySequence, std::function<void()>> keys[] = {
@@ -112,6 +113,7 @@ void TFaunalog::ConnectHandlers() {
              Name->setFocus(Qt::ShortcutFocusReason);
          }},
         {QKeySequence(Qt::Key_F1), [this] { AboutButton->click(); }},
+        {QKeySequence(Qt::CTRL | Qt::Key_L), [this] { CollectionButton->click(); }},
     };
     for (const auto& [key, action] : keys) {
         connect(new QShortcut(key, this), &QShortcut::activated, this, action);
@@ -218,6 +220,7 @@ void TFaunalog::EnableWindowButtons() {
         {AttackInfo, Windows.AttInfoForm},
         {PrintButton, Windows.PrintForm},
         {BersionCheckButton, Windows.VersionCheckForm},
+        {CollectionButton, Windows.CollectionForm},
     };
     for (const auto& [button, window] : buttons) {
         if (button) {

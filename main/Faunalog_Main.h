@@ -67,6 +67,7 @@ class TFaunalog : public QWidget {
         QWidget* PrintForm = nullptr;
         QWidget* AttInfoForm = nullptr;
         QDialog* TypeInfoForm = nullptr;
+        QWidget* CollectionForm = nullptr;
     };
     void AttachWindows(const TOtherWindows& windows);
 
@@ -83,6 +84,11 @@ class TFaunalog : public QWidget {
     // list has no such entry. The shown creature stays, its entry selected, when the user
     // keeps its unsaved notes.
     bool ShowCreature(int64_t number);
+    // After the marks and notes of the data file were changed elsewhere (an import): the list
+    // shows the marks as the file holds them now, and so do the shown creature's check boxes
+    // and notes. Notes the user changed and did not save are to be left first
+    // (LeaveShownCreature).
+    void ReloadMarks();
     // Printing shows the selected creature again first. False when no entry is selected, or
     // when the user keeps unsaved notes of the shown creature.
     bool ShowSelectedAgain();
@@ -108,6 +114,10 @@ class TFaunalog : public QWidget {
     // data file itself, which is open only during an operation.
     void UseFileCalls(TFileCalls& calls) { MonsterFile.UseFileCalls(calls); }
     const TMonsterFile& DataFile() const { return MonsterFile; }
+
+  signals:
+    // A seen or caught mark or the notes of a creature were written to the data file.
+    void MarksChanged();
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -203,6 +213,7 @@ class TFaunalog : public QWidget {
     QLabel* Type2Label;
     QComboBox* Type2;
     QPushButton* TypInfoButton;
+    QPushButton* CollectionButton;
     QLabel* HeightLabel;
     QLineEdit* HeightData;
     QCheckBox* SeenCheck;

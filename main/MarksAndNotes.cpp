@@ -72,6 +72,29 @@ bool TFaunalog::UpdateShownRecord(const std::function<void(TPokemonRecord&)>& ch
 void TFaunalog::RefreshListAfterMark() {
     FullListButton->click();
     SelectShownEntry();
+    emit MarksChanged();
+}
+
+void TFaunalog::ReloadMarks() {
+    if (ShownRecord) {
+        const TUpdatingScope updating(Updating);
+        MonsterFile.Scan([this](const TPokemonRecord& record) {
+            if (record.Number == ShownRecord->Number) {
+                ShownRecord->Seen = record.Seen;
+                ShownRecord->Caught = record.Caught;
+                ShownRecord->Notes = record.Notes;
+            }
+            return true;
+        });
+        SeenCheck->setChecked(IsFlagSet(ShownRecord->Seen));
+        CaughtCheck->setChecked(IsFlagSet(ShownRecord->Caught));
+        CaughtCheck->setEnabled(SeenCheck->isChecked());
+        if (Notes) {
+            Notes->setPlainText(MemoText(ShownRecord->Notes));
+            NotesShown = Notes->toPlainText();
+        }
+    }
+    RefreshListAfterMark();
 }
 
 void TFaunalog::SelectShownEntry() {
@@ -193,6 +216,7 @@ bool TFaunalog::SaveNotes(const std::function<void()>& afterWrite) {
     }
     ShownRecord->Notes = NotesFieldText(text.toStdString());
     NotesShown = text;
+    emit MarksChanged();
     return true;
 }
 
