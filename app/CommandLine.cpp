@@ -4,6 +4,7 @@
 
 #include "app/ArgumentText.h"
 #include "common/ProductInfo.h"
+#include "data/Collection.h"
 
 namespace {
 
@@ -43,12 +44,35 @@ TCommandLine ReadCommandLine(const QStringList& arguments, bool applicationOptio
         QStringLiteral("Starts as usual, writes a PNG picture of the main window to FILE once "
                        "it is shown, and ends."),
         QStringLiteral("FILE"));
-    parser.addOptions({printPdf, machines, screenshot});
+    const QCommandLineOption exportMarks(
+        QStringLiteral("export-marks"),
+        QStringLiteral("Writes the seen and caught marks and the notes of every creature to the "
+                       "CSV file FILE, without showing a window."),
+        QStringLiteral("FILE"));
+    const QCommandLineOption importMarks(
+        QStringLiteral("import-marks"),
+        QStringLiteral("Brings the marks and notes of the CSV file FILE into the data file, "
+                       "matched by number, and prints what changed; the marks as they were are "
+                       "kept in a file of the data folder first."),
+        QStringLiteral("FILE"));
+    const QCommandLineOption progress(
+        QStringLiteral("progress"),
+        QStringLiteral("Prints, for each game and for all creatures, how many are seen, how "
+                       "many caught and how many are in the game."));
+    const QCommandLineOption printChecklist(
+        QStringLiteral("print-checklist"),
+        QStringLiteral("Prints the creatures of GAME (Red, Blue, Yellow, Gold or Silver) still to "
+                       "catch, by place, to the PDF file FILE, the argument after GAME, without "
+                       "showing a window."),
+        QStringLiteral("GAME"));
+    parser.addOptions(
+        {printPdf, machines, screenshot, exportMarks, importMarks, progress, printChecklist});
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
-    parser.addPositionalArgument(QStringLiteral("FILE"),
-                                 QStringLiteral("The PDF file that --print-pdf writes."),
-                                 QStringLiteral("[FILE]"));
+    parser.addPositionalArgument(
+        QStringLiteral("FILE"),
+        QStringLiteral("The PDF file that --print-pdf or --print-checklist writes."),
+        QStringLiteral("[FILE]"));
 
     const bool parsed = parser.parse(arguments);
     if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
@@ -67,29 +91,64 @@ TCommandLine ReadCommandLine(const QStringList& arguments, bool applicationOptio
     if (!parsed) {
         return Refused(parser.errorText());
     }
+    // The commands; each takes the window's place, so only one of them is given.
+    const std::pair<const QCommandLineOption*, TAction> commands[] = {
+        {&printPdf, TAction::PrintPdf},       {&screenshot, TAction::Screenshot},
+        {&exportMarks, TAction::ExportMarks}, {&importMarks, TAction::ImportMarks},
+        {&progress, TAction::Progress},       {&printChecklist, TAction::PrintChecklist},
+    };
+    TCommandLine commandLine;
+    QStringList given;
+    for (const auto& [option, action] : commands) {
+        if (parser.isSet(*option)) {
+            given << QStringLiteral("--") + option->names().constFirst();
+            commandLine.Action = action;
+        }
+    }
+    if (given.size() > 1) {
+        return Refused(QStringLiteral("%1 cannot be used together.").arg(given.join(" and ")));
+    }
+    const bool printsToFile =
+        commandLine.Action == TAction::PrintPdf || commandLine.Action == TAction::PrintChecklist;
     const QStringList files = parser.positionalArguments();
-    if (parser.isSet(printPdf)) {
-        if (parser.isSet(screenshot)) {
-            return Refused(QStringLiteral("--print-pdf and --screenshot cannot be used together."));
-        }
-        if (files.isEmpty()) {
-            return Refused(QStringLiteral("Missing FILE after '--print-pdf NUMBER'."));
-        }
-    } else if (parser.isSet(machines)) {
+    if (printsToFile && files.isEmpty()) {
+        return Refused(QStringLiteral("Missing FILE after '%1 %2'.")
+                           .arg(given.constFirst(), commandLine.Action == TAction::PrintPdf
+                                                        ? QStringLiteral("NUMBER")
+                                                        : QStringLiteral("GAME")));
+    }
+    if (parser.isSet(machines) && commandLine.Action != TAction::PrintPdf) {
         return Refused(QStringLiteral("--machines is used only with --print-pdf."));
     }
-    if (files.size() > (parser.isSet(printPdf) ? 1 : 0)) {
+    if (files.size() > (printsToFile ? 1 : 0)) {
         return Refused(QStringLiteral("Unexpected argument '%1'.").arg(files.last()));
     }
-    TCommandLine commandLine;
-    if (parser.isSet(printPdf)) {
-        commandLine.Action = TAction::PrintPdf;
-        commandLine.Number = parser.value(printPdf);
-        commandLine.File = ArgumentBytes(files.first());
-        commandLine.WithMachines = parser.isSet(machines);
-    } else if (parser.isSet(screenshot)) {
-        commandLine.Action = TAction::Screenshot;
-        commandLine.File = ArgumentBytes(parser.value(screenshot));
+    switch (commandLine.Action) {
+        case TAction::PrintPdf:
+            commandLine.Number = parser.value(printPdf);
+            commandLine.File = ArgumentBytes(files.first());
+            commandLine.WithMachines = parser.isSet(machines);
+            break;
+        case TAction::PrintChecklist:
+            commandLine.Game = parser.value(printChecklist);
+            if (!GameNamed(commandLine.Game.toStdString())) {
+                return Refused(
+                    QStringLiteral("Unknown game '%1': Red, Blue, Yellow, Gold or Silver.")
+                        .arg(commandLine.Game));
+            }
+            commandLine.File = ArgumentBytes(files.first());
+            break;
+        case TAction::Screenshot:
+            commandLine.File = ArgumentBytes(parser.value(screenshot));
+            break;
+        case TAction::ExportMarks:
+            commandLine.File = ArgumentBytes(parser.value(exportMarks));
+            break;
+        case TAction::ImportMarks:
+            commandLine.File = ArgumentBytes(parser.value(importMarks));
+            break;
+        default:
+            break;
     }
     return commandLine;
 }

@@ -12,6 +12,10 @@ struct TCommandLine {
         ShowWindow,
         PrintPdf,
         Screenshot,
+        ExportMarks,
+        ImportMarks,
+        Progress,
+        PrintChecklist,
         ShowHelp,
         ShowVersion,
         Refuse,
@@ -20,7 +24,9 @@ struct TCommandLine {
 
     TAction Action = TAction::ShowWindow;
     QString Number;  // --print-pdf: the creature's number as given
-    // --print-pdf: the PDF file; --screenshot: the PNG file. The name's bytes as given.
+    QString Game;    // --print-checklist: the game as given
+    // --print-pdf and --print-checklist: the PDF file; --screenshot: the PNG file;
+    // --export-marks and --import-marks: the marks file. The name's bytes as given.
     std::string File;
     bool WithMachines = false;  // --print-pdf with --machines
     // The usage (ShowHelp), the program's name and version (ShowVersion), or the reason for

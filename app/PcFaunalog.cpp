@@ -15,6 +15,7 @@
 #include "about/Faunalog_About.h"
 #include "about/Faunalog_Splash.h"
 #include "app/ArgumentText.h"
+#include "app/CollectionCommands.h"
 #include "app/CommandLine.h"
 #include "app/ScreenshotCommand.h"
 #include "common/Faunalog_Module.h"
@@ -161,11 +162,23 @@ int RunPcFaunalog(int argc, char** argv) {
     }
     if (!displayNamed && command.Action == TAction::ShowWindow) {
         QTextStream(stderr) << "pcfaunalog: cannot show the window: no display is set "
-                               "(DISPLAY or WAYLAND_DISPLAY). --print-pdf runs without one.\n";
+                               "(DISPLAY or WAYLAND_DISPLAY). --print-pdf, --print-checklist, "
+                               "--export-marks, --import-marks and --progress run without one.\n";
         return 1;
     }
     if (command.Action != TAction::ShowWindow) {
         WriteMessagesToErrorOutput();
+    }
+    switch (command.Action) {
+        case TAction::ExportMarks:
+        case TAction::ImportMarks:
+        case TAction::Progress:
+        case TAction::PrintChecklist: {
+            const int exitCode = RunCollectionCommand(command);
+            return exitCode == 0 && UnforeseenErrorWritten() ? 1 : exitCode;
+        }
+        default:
+            break;
     }
 
     std::jthread fontConfiguration = ReadFontConfigurationAside();

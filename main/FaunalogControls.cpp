@@ -265,8 +265,9 @@ void TFaunalog::CreatePage1() {
     // In the place of the hidden button, beside the marks it counts.
     CollectionButton =
         MakeButton(box, "CollectionButton", QStringLiteral("Co&llection"), 176, 120, 81, 25);
-    CollectionButton->setToolTip(QStringLiteral("How far the collection is, and what is left to "
-                                                "catch (Ctrl+L)"));
+    CollectionButton->setToolTip(
+        QStringLiteral("How far the collection is, and what is left to "
+                       "catch (Ctrl+L)"));
     HeightLabel = MakeLabel(box, "HeightLabel", QStringLiteral("Height"), 8, 152, 37, 15);
     HeightData = MakeEdit(box, "HeightData", 56, 152, 57, 23);
     HeightData->setReadOnly(true);

@@ -13,8 +13,8 @@
 
 #include "common/MessageBoxes.h"
 #include "common/RecordTextQt.h"
-#include "main/Faunalog_Main.h"
 #include "data/RecordChanges.h"
+#include "main/Faunalog_Main.h"
 #include "main/RecordText.h"
 #include "main/UpdatingScope.h"
 #include "widgets/ListBox.h"

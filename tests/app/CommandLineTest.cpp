@@ -87,6 +87,18 @@ class CommandLineTest : public QObject {
         refused("machines alone", {"--machines"}, "--machines is used only with --print-pdf.");
         refused("two commands", {"--print-pdf", "1", "a.pdf", "--screenshot", "b.png"},
                 "--print-pdf and --screenshot cannot be used together.");
+        refused("marks both ways", {"--export-marks", "a.csv", "--import-marks", "b.csv"},
+                "--export-marks and --import-marks cannot be used together.");
+        refused("progress and a printout", {"--progress", "--print-checklist", "Red", "a.pdf"},
+                "--progress and --print-checklist cannot be used together.");
+        refused("no checklist file", {"--print-checklist", "Red"},
+                "Missing FILE after '--print-checklist GAME'.");
+        refused("unknown game", {"--print-checklist", "Crystal", "a.pdf"},
+                "Unknown game 'Crystal': Red, Blue, Yellow, Gold or Silver.");
+        refused("no marks file", {"--import-marks"}, "Missing value after '--import-marks'.");
+        refused("file after progress", {"--progress", "a.txt"}, "Unexpected argument 'a.txt'.");
+        refused("machines with checklist", {"--print-checklist", "Red", "a.pdf", "--machines"},
+                "--machines is used only with --print-pdf.");
     }
     void answersWithoutStarting() {
         QFETCH(QStringList, arguments);
@@ -120,8 +132,10 @@ class CommandLineTest : public QObject {
         QCOMPARE(program.ExitCode, 0);
         QCOMPARE(program.Errors, QString());
         QVERIFY(program.Output.startsWith("Usage: "));
-        for (const char* shown : {"--print-pdf <NUMBER>", "FILE", "--machines",
-                                  "--screenshot <FILE>", "-h, --help", "-v, --version"}) {
+        for (const char* shown :
+             {"--print-pdf <NUMBER>", "FILE", "--machines", "--screenshot <FILE>",
+              "--export-marks <FILE>", "--import-marks <FILE>", "--progress",
+              "--print-checklist <GAME>", "-h, --help", "-v, --version"}) {
             QVERIFY2(program.Output.contains(QLatin1String(shown)), shown);
         }
         QVERIFY(!QFile::exists(QString::fromStdString((Data.Path() / "Config.JLC").string())));
@@ -260,7 +274,8 @@ class CommandLineTest : public QObject {
         QTest::addColumn<QString>("command");
         QTest::addColumn<QString>("place");
         QTest::addColumn<QString>("reason");
-        for (const char* command : {"--print-pdf", "--screenshot"}) {
+        for (const char* command :
+             {"--print-pdf", "--screenshot", "--export-marks", "--print-checklist"}) {
             const QString row = QString::fromLatin1(command).mid(2) + ", ";
             QTest::newRow(qPrintable(row + "full disk")) << command << "full disk"
                                                          << "No space left on device";
@@ -292,6 +307,8 @@ class CommandLineTest : public QObject {
         QStringList arguments = {command, QString::fromStdString(file.string())};
         if (command == "--print-pdf") {
             arguments.insert(1, "1");
+        } else if (command == "--print-checklist") {
+            arguments.insert(1, "Red");
         }
         ProgramRun program(Data.Path());
         QVERIFY2(program.Run(arguments), "the program did not end");

@@ -7,3 +7,4 @@ endfunction()
 
 faunalog_program_test(screenshot_command_test ScreenshotCommandTest.cpp)
 faunalog_program_test(command_line_test CommandLineTest.cpp)
+faunalog_program_test(collection_commands_test CollectionCommandsTest.cpp)

@@ -1,0 +1,8 @@
+#pragma once
+
+struct TCommandLine;
+
+// The commands of the user's collection, run without a window: the marks and notes exported
+// to a CSV file or imported from one, the progress printed, a game's checklist printed to a
+// PDF file. Gives the program's exit code: 0 when done, 1 when it could not be.
+int RunCollectionCommand(const TCommandLine& command);

@@ -1,0 +1,158 @@
+#include <QFile>
+#include <QTest>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "TestDataFolder.h"
+#include "tests/app/ProgramRun.h"
+#include "tests/print/PdfPages.h"
+
+namespace {
+
+// A creature that lives in Red and Blue at the place given, and in no other game.
+TPokemonRecord InRedAndBlue(uint16_t number, const std::string& name, const std::string& place,
+                            bool seen, bool caught) {
+    TPokemonRecord record = MakeCreature(number, name);
+    record.LocationRed = place;
+    record.LocationBlue = place;
+    record.LocationYellow = "Not in this game";
+    record.RarityRed = 'C';
+    record.Seen = seen ? 1 : 0;
+    record.Caught = caught ? 1 : 0;
+    return record;
+}
+
+// Four creatures: one caught with notes, one seen, one only in Blue, one not seen; and a
+// fifth that is in Gold only, by trade.
+std::vector<TPokemonRecord> Collection() {
+    TPokemonRecord bulbasaur = InRedAndBlue(1, "Bulbasaur", "Pallet Town", true, true);
+    bulbasaur.Notes = "The first one, \"my\" starter\r\nnamed Bud, age 1";
+    TPokemonRecord squirtle = InRedAndBlue(7, "Squirtle", "Pallet Town", false, false);
+    squirtle.LocationRed = "NOT IN THIS GAME";
+    TPokemonRecord eevee = MakeCreature(133, "Eevee");
+    eevee.LocationGold = "Trade from Bill";
+    return {bulbasaur, InRedAndBlue(4, "Charmander", "Route 1", true, false), squirtle,
+            InRedAndBlue(25, "Pikachu", "Viridian Forest", false, false), eevee};
+}
+
+QString Path(const std::filesystem::path& path) {
+    return QString::fromStdString(path.string());
+}
+
+}  // namespace
+
+// The collection's commands, run as a user starts them from a console.
+class CollectionCommandsTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void progressCountsEachGameAndAll() {
+        TestDataFolder folder;
+        folder.WriteRecords(Collection());
+        ProgramRun program(folder.Path());
+        program.WithoutDisplay = true;
+        QVERIFY2(program.Run(QStringList{"--progress"}), "the program did not end");
+        QCOMPARE(program.ExitCode, 0);
+        QCOMPARE(program.Errors, QString());
+        QCOMPARE(program.Output, QStringLiteral("Red          2       1        3\n"
+                                                "Blue         2       1        4\n"
+                                                "Yellow       0       0        0\n"
+                                                "Gold         0       0        1\n"
+                                                "Silver       0       0        0\n"
+                                                "All          2       1        5\n"));
+    }
+
+    // Exported, brought into a data file without marks, and exported again: the same file.
+    void marksTravelToAnotherDataFile() {
+        TestDataFolder marked;
+        marked.WriteRecords(Collection());
+        const QString exported = Path(marked.Path() / "marks.csv");
+        ProgramRun exporting(marked.Path());
+        QVERIFY(exporting.Run(QStringList{"--export-marks", exported}));
+        QCOMPARE(exporting.ExitCode, 0);
+        const std::string file = marked.ReadFile("marks.csv");
+        QVERIFY2(file.starts_with("Number,Name,Seen,Caught,Notes\r\n1,Bulbasaur,1,1,\"The first "
+                                  "one, \"\"my\"\" starter\r\nnamed Bud, age 1\"\r\n"),
+                 file.c_str());
+
+        TestDataFolder fresh;
+        std::vector<TPokemonRecord> unmarked = Collection();
+        for (TPokemonRecord& record : unmarked) {
+            record.Seen = record.Caught = 0;
+            record.Notes.clear();
+        }
+        fresh.WriteRecords(unmarked);
+        ProgramRun importing(fresh.Path());
+        QVERIFY(importing.Run(QStringList{"--import-marks", exported}));
+        QCOMPARE(importing.ExitCode, 0);
+        QVERIFY2(importing.Output.contains(
+                     "The import changes 2 seen marks, 1 caught marks and 1 notes."),
+                 qPrintable(importing.Output));
+        // The marks as they were are kept in the data folder, named in the output.
+        std::vector<std::string> backups;
+        for (const auto& entry : std::filesystem::directory_iterator(fresh.Path())) {
+            if (entry.path().filename().string().starts_with("Marks before import ")) {
+                backups.push_back(entry.path().filename().string());
+            }
+        }
+        QCOMPARE(backups.size(), size_t(1));
+        QVERIFY(importing.Output.contains(QString::fromStdString(backups.front())));
+        QVERIFY(fresh.ReadFile(backups.front()).find(",1,") == std::string::npos);
+
+        const QString again = Path(fresh.Path() / "again.csv");
+        ProgramRun exportingAgain(fresh.Path());
+        QVERIFY(exportingAgain.Run(QStringList{"--export-marks", again}));
+        QCOMPARE(exportingAgain.ExitCode, 0);
+        QCOMPARE(fresh.ReadFile("again.csv"), file);
+    }
+
+    // A file that cannot be read whole changes nothing: the command names the line and why.
+    void aMalformedFileChangesNothing_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("reason");
+        const QByteArray header = "Number,Name,Seen,Caught,Notes\r\n";
+        QTest::newRow("flag") << header + "1,Bulbasaur,0,0,\r\n4,Charmander,2,0,\r\n"
+                              << "line 3";
+        QTest::newRow("quote") << header + "1,Bulbasaur,0,0,\"open\r\n"
+                               << "line 2";
+        QTest::newRow("header") << QByteArray("Nr,Name\r\n1,Bulbasaur\r\n") << "line 1";
+        QTest::newRow("notes too long")
+            << header + "1,Bulbasaur,1,1," + QByteArray(71, 'x') + "\r\n"
+            << "line 2";
+    }
+    void aMalformedFileChangesNothing() {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, reason);
+        TestDataFolder folder;
+        folder.WriteRecords(Collection());
+        folder.WriteFile("bad.csv", file.toStdString());
+        const std::string before = folder.ReadFile("Data.JLD");
+        ProgramRun program(folder.Path());
+        QVERIFY(program.Run(QStringList{"--import-marks", Path(folder.Path() / "bad.csv")}));
+        QCOMPARE(program.ExitCode, 1);
+        QVERIFY2(program.Errors.contains(reason), qPrintable(program.Errors));
+        QVERIFY(folder.ReadFile("Data.JLD") == before);
+        QCOMPARE(EntryNames(folder.Path()), (std::vector<std::string>{"Data.JLD", "bad.csv"}));
+    }
+
+    // The checklist lists every creature of the game not yet caught, and none caught.
+    void checklistListsWhatIsLeftToCatch() {
+        TestDataFolder folder;
+        folder.WriteRecords(Collection());
+        const QString pdf = Path(folder.Path() / "red.pdf");
+        ProgramRun program(folder.Path());
+        program.WithoutDisplay = true;
+        QVERIFY(program.Run(QStringList{"--print-checklist", "red", pdf}));
+        QCOMPARE(program.ExitCode, 0);
+        const QString text = PdfText(pdf);
+        for (const char* listed : {"Charmander", "Pikachu", "Route 1", "Viridian Forest"}) {
+            QVERIFY2(text.contains(QLatin1String(listed)), listed);
+        }
+        for (const char* left : {"Bulbasaur", "Squirtle", "Eevee"}) {
+            QVERIFY2(!text.contains(QLatin1String(left)), left);
+        }
+    }
+};
+
+QTEST_MAIN(CollectionCommandsTest)
+#include "CollectionCommandsTest.moc"
