@@ -136,12 +136,16 @@ int TPageTabs::RowHeight() const {
     return fontMetrics().height() + 2 * TabVPadding;
 }
 
-std::vector<int> TPageTabs::TabWidths() const {
-    std::vector<int> widths;
-    for (const QString& caption : Captions) {
-        widths.push_back(fontMetrics().horizontalAdvance(CaptionShown(caption)) + 2 * TabHPadding);
+// Measured once for each font and set of captions: every layout of the window asks for them.
+const std::vector<int>& TPageTabs::TabWidths() const {
+    if (Widths.size() != size_t(Captions.size())) {
+        const QFontMetrics metrics = fontMetrics();
+        Widths.clear();
+        for (const QString& caption : Captions) {
+            Widths.push_back(metrics.horizontalAdvance(CaptionShown(caption)) + 2 * TabHPadding);
+        }
     }
-    return widths;
+    return Widths;
 }
 
 int TPageTabs::HeightForWidth(int width) const {
@@ -154,9 +158,10 @@ QRect TPageTabs::TabRect(int index) const {
 
 void TPageTabs::LayOut() {
     const std::vector<TTabPlace> places = PlaceTabsInRows(TabWidths(), width(), CurrentTab);
+    const int rowHeight = RowHeight();
     Rects.clear();
     for (const TTabPlace& place : places) {
-        Rects << QRect(place.Left, place.Row * RowHeight(), place.Width, RowHeight());
+        Rects << QRect(place.Left, place.Row * rowHeight, place.Width, rowHeight);
     }
     update();
 }
@@ -172,6 +177,7 @@ int TPageTabs::TabAt(const QPoint& point) const {
 
 void TPageTabs::paintEvent(QPaintEvent*) {
     QStylePainter painter(this);
+    const int rowHeight = RowHeight();
     for (int tab = 0; tab < Rects.size(); ++tab) {
         const QRect& place = Rects[tab];
         QStyleOptionTab option;
@@ -179,7 +185,7 @@ void TPageTabs::paintEvent(QPaintEvent*) {
         option.state &= ~(QStyle::State_HasFocus | QStyle::State_MouseOver);
         option.shape = QTabBar::RoundedNorth;
         option.rect = place;
-        option.row = place.top() / RowHeight();
+        option.row = place.top() / rowHeight;
         const bool first = place.left() == 0;
         const bool last = place.right() == width() - 1;
         option.position = first && last ? QStyleOptionTab::OnlyOneTab
@@ -255,6 +261,7 @@ void TPageTabs::keyPressEvent(QKeyEvent* event) {
 
 void TPageTabs::changeEvent(QEvent* event) {
     if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+        Widths.clear();
         LayOut();
     }
     QWidget::changeEvent(event);

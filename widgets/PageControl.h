@@ -69,12 +69,13 @@ class TPageTabs : public QWidget {
 
   private:
     int RowHeight() const;
-    std::vector<int> TabWidths() const;
+    const std::vector<int>& TabWidths() const;
     void LayOut();
     int TabAt(const QPoint& point) const;
 
     QStringList Captions;
     QList<QRect> Rects;
+    mutable std::vector<int> Widths;  // of the tabs, in the current font; empty when not known
     int CurrentTab = -1;
     int HoveredTab = -1;
 };
