@@ -75,16 +75,16 @@ class TCsvReader {
 
     std::string PlainField() {
         std::string text;
-        while (!AtFieldEnd()) {
+        for (;;) {
+            TakeText(text, ",\"\r\n");
+            if (AtFieldEnd()) {
+                return text;
+            }
             if (Bytes[Pos] == '"') {
                 Refuse(CurrentLine, "a quote inside a field that does not begin with one");
             }
-            if (Bytes[Pos] == '\r') {
-                Refuse(CurrentLine, "a carriage return without a line feed outside quotes");
-            }
-            TakeCharacter(text);
+            Refuse(CurrentLine, "a carriage return without a line feed outside quotes");
         }
-        return text;
     }
 
     std::string QuotedField() {
@@ -92,22 +92,21 @@ class TCsvReader {
         ++Pos;
         std::string text;
         for (;;) {
+            TakeText(text, "\"\n");
             if (AtEnd()) {
                 Refuse(opened, "a quoted field is not closed");
             }
-            if (Bytes[Pos] == '"') {
-                if (Bytes.substr(Pos, 2) != "\"\"") {
-                    ++Pos;
-                    break;
-                }
-                text += '"';
-                Pos += 2;
-                continue;
-            }
             if (Bytes[Pos] == '\n') {
                 ++CurrentLine;
+                text += '\n';
+                ++Pos;
+            } else if (Bytes.substr(Pos, 2) == "\"\"") {
+                text += '"';
+                Pos += 2;
+            } else {
+                ++Pos;
+                break;
             }
-            TakeCharacter(text);
         }
         if (!AtFieldEnd()) {
             Refuse(CurrentLine, "text after the closing quote of a field");
@@ -115,13 +114,29 @@ class TCsvReader {
         return text;
     }
 
-    void TakeCharacter(std::string& text) {
-        const TUtf8Char next = Utf8CharAt(Bytes, Pos);
-        if (!next.Character) {
-            Refuse(CurrentLine, "bytes that are not UTF-8 text");
+    // Takes the characters up to the next of the stop bytes, or to the end.
+    void TakeText(std::string& text, std::string_view stops) {
+        std::array<bool, 256> stop{};
+        for (const char c : stops) {
+            stop[static_cast<unsigned char>(c)] = true;
         }
-        text += Bytes.substr(Pos, next.Size);
-        Pos += next.Size;
+        const size_t start = Pos;
+        while (!AtEnd()) {
+            const auto byte = static_cast<unsigned char>(Bytes[Pos]);
+            if (stop[byte]) {
+                break;
+            }
+            if (byte < 0x80) {
+                ++Pos;
+                continue;
+            }
+            const TUtf8Char next = Utf8CharAt(Bytes, Pos);
+            if (!next.Character) {
+                Refuse(CurrentLine, "bytes that are not UTF-8 text");
+            }
+            Pos += next.Size;
+        }
+        text += Bytes.substr(start, Pos - start);
     }
 
     std::string_view Bytes;
