@@ -1,8 +1,10 @@
 #include "data/MarksCsv.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <optional>
+#include <utility>
 
 #include "data/RecordChanges.h"
 #include "data/Utf8.h"
@@ -36,6 +38,19 @@ struct TRefusal {
 [[noreturn]] void Refuse(int line, std::string reason) {
     throw TRefusal{{line, std::move(reason)}};
 }
+
+// The bytes at which taking a field's text stops: the end of a field without quotes, or a
+// quote or a line feed inside quotes.
+using TStopBytes = std::array<bool, 256>;
+constexpr TStopBytes StopBytes(std::string_view bytes) {
+    TStopBytes stop{};
+    for (const char c : bytes) {
+        stop[static_cast<unsigned char>(c)] = true;
+    }
+    return stop;
+}
+constexpr TStopBytes PlainFieldStops = StopBytes(",\"\r\n");
+constexpr TStopBytes QuotedFieldStops = StopBytes("\"\n");
 
 // The records of a CSV text, one at a time, with the line each begins on.
 class TCsvReader {
@@ -76,7 +91,7 @@ class TCsvReader {
     std::string PlainField() {
         std::string text;
         for (;;) {
-            TakeText(text, ",\"\r\n");
+            TakeText(text, PlainFieldStops);
             if (AtFieldEnd()) {
                 return text;
             }
@@ -92,7 +107,7 @@ class TCsvReader {
         ++Pos;
         std::string text;
         for (;;) {
-            TakeText(text, "\"\n");
+            TakeText(text, QuotedFieldStops);
             if (AtEnd()) {
                 Refuse(opened, "a quoted field is not closed");
             }
@@ -115,11 +130,7 @@ class TCsvReader {
     }
 
     // Takes the characters up to the next of the stop bytes, or to the end.
-    void TakeText(std::string& text, std::string_view stops) {
-        std::array<bool, 256> stop{};
-        for (const char c : stops) {
-            stop[static_cast<unsigned char>(c)] = true;
-        }
+    void TakeText(std::string& text, const TStopBytes& stop) {
         const size_t start = Pos;
         while (!AtEnd()) {
             const auto byte = static_cast<unsigned char>(Bytes[Pos]);
