@@ -25,9 +25,10 @@ declare -A max_len=(
   [sheet_layout]=4096
   [data_folder]=256
   [map_places]=1024
+  [marks_csv]=4096
 )
 targets=(data_file config attack_file version_text number mail_shortcut wave_file
-         sheet_layout data_folder map_places)
+         sheet_layout data_folder map_places marks_csv)
 
 bash tools/setup.sh --fuzz
 launcher=()

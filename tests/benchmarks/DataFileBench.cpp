@@ -1,6 +1,8 @@
 // Measures the costs that every list operation pays: reading the data file, scanning it
 // record by record, and one keystroke in the name box of the main window, which rebuilds
-// the creature list from the file. Run by hand: build/tests/data_file_bench
+// the creature list from the file; and reading the collection of the data file and making
+// its Still to catch list again when its filter or order changes.
+// Run by hand: build/tests/data_file_bench
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -15,29 +17,54 @@
 
 #include "FindControl.h"
 #include "TestDataFolder.h"
+#include "data/Collection.h"
 #include "data/MonsterFile.h"
 #include "main/Faunalog_Main.h"
 
 namespace {
 
-// A data folder of count creatures with names of varied beginnings and full slot arrays.
-const TestDataFolder& FolderOf(int count) {
-    static std::map<int, std::unique_ptr<TestDataFolder>> folders;
-    auto& folder = folders[count];
+// A creature with a name of one of several beginnings and full slot arrays.
+TPokemonRecord ListCreature(int i) {
+    static const char* const Starts[] = {"Pi", "Pa", "Bu", "Ch", "Sq", "Me", "Ra", "Ze"};
+    TPokemonRecord record = MakeCreature(static_cast<uint16_t>(i % 65536),
+                                         Starts[i % 8] + std::to_string(i), "Fire", "None");
+    for (auto& attack : record.Attacks) {
+        attack = {"Ember", "Fire", "12", "12"};
+    }
+    for (auto& machine : record.TMs) {
+        machine = {"TM01", "Mega Punch", "Normal"};
+    }
+    return record;
+}
+
+// A creature of the list in some of the games, at one of many places, seen, caught and noted
+// now and then, as in a collection.
+TPokemonRecord CollectedCreature(int i) {
+    TPokemonRecord record = ListCreature(i);
+    const auto place = [i](int games, int places) {
+        return i % games == 0 ? std::string("Not in this game")
+                              : "Route " + std::to_string((i * 7 + games) % places + 1);
+    };
+    record.LocationRed = place(5, 25);
+    record.LocationBlue = place(6, 25);
+    record.LocationYellow = place(4, 25);
+    record.LocationGold = place(3, 46);
+    record.LocationSilver = i % 2 == 0 ? "" : place(7, 46);
+    record.Seen = i % 3 == 0 ? 1 : 0;
+    record.Caught = i % 6 == 0 ? 1 : 0;
+    record.Notes = i % 4 == 0 ? "Seen near the water\r\nat night" : "";
+    return record;
+}
+
+// A data folder of count creatures, the list's or the collection's.
+const TestDataFolder& FolderOf(int count, bool collected = false) {
+    static std::map<std::pair<int, bool>, std::unique_ptr<TestDataFolder>> folders;
+    auto& folder = folders[{count, collected}];
     if (!folder) {
         folder = std::make_unique<TestDataFolder>();
-        static const char* const Starts[] = {"Pi", "Pa", "Bu", "Ch", "Sq", "Me", "Ra", "Ze"};
         std::vector<TPokemonRecord> records;
         for (int i = 0; i < count; ++i) {
-            TPokemonRecord record = MakeCreature(static_cast<uint16_t>(i % 65536),
-                                                 Starts[i % 8] + std::to_string(i), "Fire", "None");
-            for (auto& attack : record.Attacks) {
-                attack = {"Ember", "Fire", "12", "12"};
-            }
-            for (auto& machine : record.TMs) {
-                machine = {"TM01", "Mega Punch", "Normal"};
-            }
-            records.push_back(record);
+            records.push_back(collected ? CollectedCreature(i) : ListCreature(i));
         }
         folder->WriteRecords(records);
     }
@@ -83,6 +110,27 @@ void NameFilterKeystroke(benchmark::State& state) {
     }
 }
 
+// The collection of the data file: one scan keeping what the collection needs of each record.
+void ReadCollectionOf(benchmark::State& state) {
+    TMonsterFile file(FolderOf(int(state.range(0)), true).DataFile());
+    for (auto _ : state) {
+        std::optional<TCollection> collection = ReadCollection(file);
+        benchmark::DoNotOptimize(collection);
+    }
+}
+
+// One change of the Still to catch list's filter or order: the list of Red made again.
+void StillToCatchOf(benchmark::State& state) {
+    TMonsterFile file(FolderOf(int(state.range(0)), true).DataFile());
+    const TCollection collection = ReadCollection(file).value();
+    const auto shown = static_cast<TStillShown>(state.range(1));
+    const auto order = static_cast<TStillOrder>(state.range(2));
+    for (auto _ : state) {
+        std::vector<size_t> still = StillToCatch(collection, TGame::Red, shown, order);
+        benchmark::DoNotOptimize(still);
+    }
+}
+
 BENCHMARK(RawRead)->Arg(251)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(MonsterFileScan)->Arg(251)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(NameFilterKeystroke)
@@ -91,6 +139,12 @@ BENCHMARK(NameFilterKeystroke)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(9)
     ->ReportAggregatesOnly(true);
+BENCHMARK(ReadCollectionOf)->Arg(251)->Arg(10000)->Unit(benchmark::kMicrosecond);
+// shown: 0 not seen, 1 seen but not caught, 2 both; order: 0 number, 1 name, 2 place
+BENCHMARK(StillToCatchOf)
+    ->ArgNames({"records", "shown", "order"})
+    ->ArgsProduct({{251, 10000}, {0, 1, 2}, {0, 1, 2}})
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
