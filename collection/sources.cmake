@@ -1,0 +1,4 @@
+list(APPEND CORE_SOURCES
+  collection/Checklist.cpp
+  collection/ChecklistLayout.cpp
+)

@@ -1,0 +1,4 @@
+target_sources(core_tests PRIVATE
+  ${CMAKE_CURRENT_SOURCE_DIR}/collection/ChecklistTest.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/collection/ChecklistLayoutTest.cpp
+)
