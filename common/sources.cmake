@@ -5,5 +5,6 @@ list(APPEND UI_SOURCES
   common/MailLink.cpp
   common/MessageBoxes.cpp
   common/NewVerSave.cpp
+  common/PdfInMemory.cpp
   common/PrinterSurface.cpp
 )

@@ -14,31 +14,34 @@ std::string PadNumber(unsigned number) {
     return digits;
 }
 
-std::string LocationText(char rarity, const std::string& location) {
+std::string RarityText(char rarity) {
     switch (rarity) {
-        case ' ':
-            return location;
         case 'N':
         case 'E':
-            return "None - " + location;
+            return "None";
         case 'M':
-            return "Many - " + location;
+            return "Many";
         case 'C':
-            return "Common - " + location;
+            return "Common";
         case 'F':
-            return "Few - " + location;
+            return "Few";
         case 'R':
-            return "Rare - " + location;
+            return "Rare";
         case 'S':
-            return "Scarce - " + location;
+            return "Scarce";
         default:
             break;
     }
+    // The blank, and codes below "1" that do not occur in a valid data file, have no word.
     if (static_cast<unsigned char>(rarity) >= '1') {
-        return std::string("Only ") + rarity + " - " + location;
+        return std::string("Only ") + rarity;
     }
-    // Codes below "1" do not occur in a valid data file: show the location alone.
-    return location;
+    return {};
+}
+
+std::string LocationText(char rarity, const std::string& location) {
+    const std::string word = RarityText(rarity);
+    return word.empty() ? location : word + " - " + location;
 }
 
 namespace {

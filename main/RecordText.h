@@ -11,6 +11,9 @@
 // The number with leading zeros to three digits: 7 is "007", 42 is "042", 150 is "150".
 std::string PadNumber(unsigned number);
 
+// The word of a rarity code: 'R' gives "Rare", '2' gives "Only 2", a blank the empty text.
+std::string RarityText(char rarity);
+
 // A location line with the prefix of its rarity code: 'R' and "Route 01" give
 // "Rare - Route 01", '2' gives "Only 2 - Route 01", a blank gives the location alone.
 std::string LocationText(char rarity, const std::string& location);

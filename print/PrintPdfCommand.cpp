@@ -1,8 +1,5 @@
 #include "print/PrintPdfCommand.h"
 
-#include <sys/mman.h>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <QPrinter>
 #include <QTextStream>
 
@@ -10,6 +7,7 @@
 #include <cstring>
 #include <exception>
 
+#include "common/PdfInMemory.h"
 #include "data/FileReplacement.h"
 #include "data/NumberConversion.h"
 #include "main/Faunalog_Main.h"
@@ -20,43 +18,6 @@ namespace {
 int Fail(const QString& reason) {
     QTextStream(stderr) << "pcfaunalog: " << reason << Qt::endl;
     return 1;
-}
-
-// A file that lives in memory only, so that a printout made into it cannot be cut short by a
-// full disk. The printer writes it by its name.
-class TMemoryFile {
-  public:
-    TMemoryFile() : Descriptor(::memfd_create("pcfaunalog-printout", MFD_CLOEXEC)) {}
-    ~TMemoryFile() {
-        if (Descriptor >= 0) {
-            ::close(Descriptor);
-        }
-    }
-    TMemoryFile(const TMemoryFile&) = delete;
-    TMemoryFile& operator=(const TMemoryFile&) = delete;
-
-    bool IsOpen() const { return Descriptor >= 0; }
-    QString Name() const { return QStringLiteral("/proc/self/fd/%1").arg(Descriptor); }
-
-    std::string Contents() const {
-        struct stat info {};
-        if (::fstat(Descriptor, &info) != 0) {
-            return {};
-        }
-        std::string bytes(static_cast<size_t>(info.st_size), '\0');
-        const ssize_t read = ::pread(Descriptor, bytes.data(), bytes.size(), 0);
-        bytes.resize(read < 0 ? 0 : static_cast<size_t>(read));
-        return bytes;
-    }
-
-  private:
-    int Descriptor;
-};
-
-// A whole PDF document ends with its end-of-file mark, perhaps followed by a line break.
-bool IsWholePdf(const std::string& bytes) {
-    const size_t end = bytes.find_last_not_of("\r\n");
-    return end != std::string::npos && end >= 4 && bytes.compare(end - 4, 5, "%%EOF") == 0;
 }
 
 }  // namespace

@@ -29,8 +29,6 @@ int32_t Checked32(int64_t value) {
     return static_cast<int32_t>(value);
 }
 
-constexpr uint16_t LeftMargin = 150;
-
 }  // namespace
 
 std::string TypesText(const std::string& type1, const std::string& type2) {
@@ -101,12 +99,16 @@ uint16_t TPageLayout::ColumnTable(uint16_t x0, uint16_t headingY, const TLines& 
     return x;
 }
 
-void TPageLayout::Footer(const std::string& creditLine) {
+uint16_t TPageLayout::FooterRule(const std::string& creditLine) {
     Surface.SetFace(FooterFace);
-    const int creditHeight = Surface.TextHeight(creditLine);
-    const uint16_t rule = Position(int64_t{Surface.PageHeight()} - creditHeight - 200);
+    return Position(int64_t{Surface.PageHeight()} - Surface.TextHeight(creditLine) - 200);
+}
+
+void TPageLayout::Footer(const std::string& creditLine) {
+    const uint16_t rule = FooterRule(creditLine);
     DoubleRule(rule);
-    Surface.DrawText(LeftMargin, Position(int64_t{rule} + 26), creditLine);
+    Surface.SetFace(FooterFace);
+    Surface.DrawText(SheetLeftMargin, Position(int64_t{rule} + 26), creditLine);
 }
 
 TRect TPageLayout::Picture(uint16_t x, uint16_t y, const std::optional<TPictureSize>& picture,
@@ -134,10 +136,10 @@ void PrintDataSheet(TPrintSurface& surface, const TSheetData& sheet) {
     surface.SetFace(TitleFace);
     const std::string title = JobTitle(sheet.Name);
     const int titleHeight = surface.TextHeight(title);
-    surface.DrawText(LeftMargin, Position(titleHeight), title);
+    surface.DrawText(SheetLeftMargin, Position(titleHeight), title);
     page.Y = Position(2 * int64_t{titleHeight} + 5);
     const TRect pictureRect =
-        page.Picture(LeftMargin, page.Y, sheet.Picture, sheet.ScreenPixelsPerInch);
+        page.Picture(SheetLeftMargin, page.Y, sheet.Picture, sheet.ScreenPixelsPerInch);
 
     surface.SetFace(LabelFace);
     const uint16_t textX = Position(int64_t{pictureRect.Right} + 155);
@@ -161,7 +163,7 @@ void PrintDataSheet(TPrintSurface& surface, const TSheetData& sheet) {
     const auto pair = [&](uint16_t top, const char* leftHeading, const TLines& left,
                           const char* rightHeading, const TLines& right) {
         page.Y = top;
-        page.TextBlock(leftHeading, left, LeftMargin);
+        page.TextBlock(leftHeading, left, SheetLeftMargin);
         const uint16_t leftEnd = page.Y;
         page.Y = top;
         page.TextBlock(rightHeading, right, rightColumnX);
@@ -171,7 +173,7 @@ void PrintDataSheet(TPrintSurface& surface, const TSheetData& sheet) {
         pair(Position(int64_t{firstRule} + 56), "Pokémon's Location & Rarity for Red:", sheet.Red,
              "Pokémon's Location & Rarity for Blue:", sheet.Blue);
     page.Y = Position(int64_t{redBlueEnd} + 20);
-    page.TextBlock("Pokémon's Location & Rarity for Yellow:", sheet.Yellow, LeftMargin);
+    page.TextBlock("Pokémon's Location & Rarity for Yellow:", sheet.Yellow, SheetLeftMargin);
     const uint16_t goldSilverEnd =
         pair(Position(int64_t{page.Y} + 20), "Pokémon's Location & Rarity for Gold:", sheet.Gold,
              "Pokémon's Location & Rarity for Silver:", sheet.Silver);
@@ -181,9 +183,9 @@ void PrintDataSheet(TPrintSurface& surface, const TSheetData& sheet) {
     const uint16_t attacksTop = Position(int64_t{secondRule} + 56);
     surface.SetFace(LabelFace);
     const std::string attacksHeading = "Pokémon's Attacks:";
-    surface.DrawText(LeftMargin, attacksTop, attacksHeading);
+    surface.DrawText(SheetLeftMargin, attacksTop, attacksHeading);
     const uint16_t tableRight = page.ColumnTable(
-        LeftMargin, Position(int64_t{attacksTop} + surface.TextHeight(attacksHeading) + 5),
+        SheetLeftMargin, Position(int64_t{attacksTop} + surface.TextHeight(attacksHeading) + 5),
         {"R & B", "Yellow", "Name", "Type"}, sheet.Attacks);
 
     const uint16_t evolutionsX = Position(int64_t{tableRight} + 20);
@@ -202,7 +204,7 @@ void PrintMachineSheet(TPrintSurface& surface, const TSheetData& sheet) {
     surface.SetFace(TitleFace);
     const std::string title = "Pokémon Tm's & Hm's Sheet for " + sheet.Name;
     const int titleHeight = surface.TextHeight(title);
-    surface.DrawText(LeftMargin, Position(titleHeight), title);
+    surface.DrawText(SheetLeftMargin, Position(titleHeight), title);
     const uint16_t top = Position(2 * int64_t{titleHeight} + 5);
 
     // Each heading is measured without its colon; only its height counts.
@@ -212,7 +214,7 @@ void PrintMachineSheet(TPrintSurface& surface, const TSheetData& sheet) {
         const uint16_t headingY = Position(int64_t{top} + surface.TextHeight(heading) + 5);
         return page.ColumnTable(x, headingY, headings, rows);
     };
-    const uint16_t tmRight = table(LeftMargin, "Pokémon's Tm's", sheet.TMs);
+    const uint16_t tmRight = table(SheetLeftMargin, "Pokémon's Tm's", sheet.TMs);
     table(Position(int64_t{tmRight} + 20), "Pokémon's Hm's", sheet.HMs);
 
     page.Footer(sheet.CreditLine);

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "data/SheetData.h"
 #include "data/PrintSurface.h"
+#include "data/SheetData.h"
 
 // The data sheet and the machines sheet of one creature, laid out on a TPrintSurface.
 //
@@ -15,6 +15,9 @@
 // value from 0 to 65535, and a box, table or list holds at most 255 lines, rows or entries;
 // anything beyond throws std::range_error("Range check error"), and a picture rectangle beyond
 // 32 bits throws std::overflow_error("Integer overflow"). Such an error ends the printout.
+
+// Where the texts of a sheet begin, in printer pixels from the left edge of the printable area.
+inline constexpr uint16_t SheetLeftMargin = 150;
 
 // "Grass and Poison", or the first type alone when the second is "None".
 std::string TypesText(const std::string& type1, const std::string& type2);
@@ -41,6 +44,8 @@ class TPageLayout {
                          const TTableRows& rows);
     // The double rule and the credit line, placed from the bottom of the page.
     void Footer(const std::string& creditLine);
+    // Where Footer draws its first rule: what lies above it is clear of the footer.
+    uint16_t FooterRule(const std::string& creditLine);
     // The picture at its own size times the printer-to-screen scale, or the placeholder text
     // in the current face. Gives the area it covers.
     TRect Picture(uint16_t x, uint16_t y, const std::optional<TPictureSize>& picture,

@@ -16,15 +16,27 @@ TEST(RecordText, PadNumber) {
 TEST(RecordText, LocationText) {
     const struct {
         char code;
+        const char* word;
         const char* text;
     } cases[] = {
-        {' ', "Route 01"},          {'N', "None - Route 01"},   {'E', "None - Route 01"},
-        {'M', "Many - Route 01"},   {'C', "Common - Route 01"}, {'F', "Few - Route 01"},
-        {'R', "Rare - Route 01"},   {'S', "Scarce - Route 01"}, {'1', "Only 1 - Route 01"},
-        {'2', "Only 2 - Route 01"}, {'9', "Only 9 - Route 01"}, {'Z', "Only Z - Route 01"},
+        {' ', "", "Route 01"},
+        {'\0', "", "Route 01"},
+        {'0', "", "Route 01"},
+        {'N', "None", "None - Route 01"},
+        {'E', "None", "None - Route 01"},
+        {'M', "Many", "Many - Route 01"},
+        {'C', "Common", "Common - Route 01"},
+        {'F', "Few", "Few - Route 01"},
+        {'R', "Rare", "Rare - Route 01"},
+        {'S', "Scarce", "Scarce - Route 01"},
+        {'1', "Only 1", "Only 1 - Route 01"},
+        {'2', "Only 2", "Only 2 - Route 01"},
+        {'9', "Only 9", "Only 9 - Route 01"},
+        {'Z', "Only Z", "Only Z - Route 01"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(LocationText(c.code, "Route 01"), c.text) << c.code;
+        EXPECT_EQ(RarityText(c.code), c.word) << int(c.code);
+        EXPECT_EQ(LocationText(c.code, "Route 01"), c.text) << int(c.code);
     }
 }
 

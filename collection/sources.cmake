@@ -1,0 +1,5 @@
+list(APPEND CORE_SOURCES
+  collection/Checklist.cpp
+  collection/ChecklistLayout.cpp
+)
+list(APPEND UI_SOURCES collection/ChecklistPrinting.cpp)
