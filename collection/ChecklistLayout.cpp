@@ -42,7 +42,7 @@ class TChecklistLayout {
 
     // Places every row on its page; draws nothing.
     void Plan();
-    void Draw();
+    void Draw(TPageRange range, int copies, bool collate);
 
     size_t PageCount() const { return Pages.size(); }
 
@@ -259,12 +259,13 @@ void TChecklistLayout::DrawPage(size_t page) {
     Page.Footer(FooterText(page + 1, Pages.size()));
 }
 
-void TChecklistLayout::Draw() {
-    for (size_t page = 0; page < Pages.size(); ++page) {
+void TChecklistLayout::Draw(TPageRange range, int copies, bool collate) {
+    const std::vector<int> order = PrintOrder(int(Pages.size()), range, copies, collate);
+    for (size_t page = 0; page < order.size(); ++page) {
         if (page > 0) {
             Surface.NewPage();
         }
-        DrawPage(page);
+        DrawPage(size_t(order[page] - 1));
     }
 }
 
@@ -312,9 +313,10 @@ std::vector<std::string> WrapText(TPrintSurface& surface, const std::string& tex
     return lines;
 }
 
-int PrintChecklistPages(TPrintSurface& surface, const TChecklist& checklist) {
+int PrintChecklistPages(TPrintSurface& surface, const TChecklist& checklist, TPageRange range,
+                        int copies, bool collate) {
     TChecklistLayout layout(surface, checklist);
     layout.Plan();
-    layout.Draw();
+    layout.Draw(range, copies, collate);
     return static_cast<int>(layout.PageCount());
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "collection/Checklist.h"
+#include "data/PrintOrder.h"
 #include "data/PrintSurface.h"
 
 // The checklist laid out on a TPrintSurface, on as many pages as it needs. Every page begins
@@ -15,8 +16,10 @@
 //
 // Nothing is drawn past the printable area: texts too wide for it are broken into lines.
 // A page too small to hold the title, the footer and one heading with a row between them
-// throws std::runtime_error. Gives the number of pages.
-int PrintChecklistPages(TPrintSurface& surface, const TChecklist& checklist);
+// throws std::runtime_error. Only the pages in the range are drawn, as many times as there are
+// copies (PrintOrder). Gives the number of pages of the whole checklist.
+int PrintChecklistPages(TPrintSurface& surface, const TChecklist& checklist, TPageRange range = {},
+                        int copies = 1, bool collate = true);
 
 // The text in lines no wider than width in the surface's current face: broken at spaces, and
 // inside a word too wide for a line of its own. Throws std::runtime_error when a single

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <exception>
 #include <stdexcept>
+#include <string>
 
 #include "collection/Checklist.h"
 #include "collection/ChecklistLayout.h"
@@ -24,7 +25,12 @@ void PrintChecklist(QPrinter& printer, const TCollection& collection, TGame game
     // drawing first: a page too small for it ends the printout before anything is sent.
     const QImage noPicture;
     TPrinterSurface measuring(printer, noPicture);
-    PrintChecklistPages(measuring, checklist);
+    const int pages = PrintChecklistPages(measuring, checklist);
+    const TPrintRequest request = PrintRequestOf(printer);
+    if (request.Range.First > pages) {
+        throw std::runtime_error("The checklist has no page " +
+                                 std::to_string(request.Range.First));
+    }
 
     printer.setDocName(QString::fromStdString(checklist.Title));
     QPainter painter;
@@ -33,12 +39,19 @@ void PrintChecklist(QPrinter& printer, const TCollection& collection, TGame game
     }
     TPrinterSurface surface(printer, noPicture, &painter);
     try {
-        PrintChecklistPages(surface, checklist);
+        PrintChecklistPages(surface, checklist, request.Range, request.Copies, request.Collate);
     } catch (...) {
         printer.abort();
         throw;
     }
     painter.end();
+}
+
+int ChecklistPageCount(QPrinter& printer, const TCollection& collection, TGame game,
+                       TStillShown shown) {
+    printer.setResolution(600);
+    TPrinterSurface measuring(printer, QImage());
+    return PrintChecklistPages(measuring, ChecklistOf(collection, game, shown));
 }
 
 std::string PrintChecklistPdf(const TCollection& collection, TGame game, const std::string& file) {

@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPrinter>
+#include <algorithm>
 #include <stdexcept>
 
 TPrinterSurface::TPrinterSurface(QPrinter& printer, const QImage& picture, QPainter* painter)
@@ -82,4 +83,14 @@ void TPrinterSurface::NewPage() {
     if (Painter && !Printer.newPage()) {
         throw std::runtime_error("The printer could not start a new page");
     }
+}
+
+TPrintRequest PrintRequestOf(const QPrinter& printer) {
+    TPrintRequest request;
+    if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
+        request.Range = {printer.fromPage(), std::max(printer.fromPage(), printer.toPage())};
+    }
+    request.Copies = printer.supportsMultipleCopies() ? 1 : printer.copyCount();
+    request.Collate = printer.collateCopies();
+    return request;
 }

@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QImage>
 
+#include "data/PrintOrder.h"
 #include "data/PrintSurface.h"
 
 class QPainter;
@@ -36,3 +37,13 @@ class TPrinterSurface : public TPrintSurface {
     QPainter* Painter;
     QFont Font;
 };
+
+// What the print dialog asked of the printer: the pages to print, and the copies the program
+// makes itself. A printer that cannot make copies itself, such as a PDF file, gets each copy
+// as pages; one that can makes them from a single copy.
+struct TPrintRequest {
+    TPageRange Range;
+    int Copies = 1;
+    bool Collate = true;
+};
+TPrintRequest PrintRequestOf(const QPrinter& printer);

@@ -6,8 +6,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "main/Faunalog_Main.h"
 #include "common/PrinterSurface.h"
+#include "main/Faunalog_Main.h"
 #include "print/SheetLayout.h"
 
 void PrintShownCreature(TFaunalog& window, QPrinter& printer, bool withMachines) {
@@ -23,13 +23,9 @@ void PrintShownCreature(TFaunalog& window, QPrinter& printer, bool withMachines)
     TPrinterSurface measuring(printer, picture);
     PrintSheets(measuring, sheet, withMachines);
 
-    // Only the pages the print dialog was told to print.
-    TPageRange range;
-    if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
-        range = {printer.fromPage(), std::max(printer.fromPage(), printer.toPage())};
-    }
-    if (range.First > (withMachines ? 2 : 1)) {
-        throw std::runtime_error("The printout has no page " + std::to_string(range.First));
+    const TPrintRequest request = PrintRequestOf(printer);
+    if (request.Range.First > (withMachines ? 2 : 1)) {
+        throw std::runtime_error("The printout has no page " + std::to_string(request.Range.First));
     }
 
     printer.setDocName(QString::fromStdString(JobTitle(sheet.Name)));
@@ -38,10 +34,8 @@ void PrintShownCreature(TFaunalog& window, QPrinter& printer, bool withMachines)
         throw std::runtime_error("The printer could not start the document");
     }
     TPrinterSurface surface(printer, picture, &painter);
-    // A printer that cannot make copies itself, such as a PDF file, gets each copy as pages.
-    const int copies = printer.supportsMultipleCopies() ? 1 : printer.copyCount();
     try {
-        PrintSheets(surface, sheet, withMachines, copies, printer.collateCopies(), range);
+        PrintSheets(surface, sheet, withMachines, request.Copies, request.Collate, request.Range);
     } catch (...) {
         printer.abort();
         throw;

@@ -222,29 +222,15 @@ void PrintMachineSheet(TPrintSurface& surface, const TSheetData& sheet) {
 
 void PrintSheets(TPrintSurface& surface, const TSheetData& sheet, bool withMachines, int copies,
                  bool collate, TPageRange range) {
-    using TSheet = void (*)(TPrintSurface&, const TSheetData&);
-    const auto inRange = [&range](int page) { return page >= range.First && page <= range.Last; };
-    std::vector<TSheet> sheets;
-    if (inRange(1)) {
-        sheets.push_back(PrintDataSheet);
-    }
-    if (withMachines && inRange(2)) {
-        sheets.push_back(PrintMachineSheet);
-    }
-    std::vector<TSheet> pages;
-    if (collate) {
-        for (int copy = 0; copy < copies; ++copy) {
-            pages.insert(pages.end(), sheets.begin(), sheets.end());
-        }
-    } else {
-        for (TSheet one : sheets) {
-            pages.insert(pages.end(), size_t(std::max(copies, 0)), one);
-        }
-    }
-    for (size_t page = 0; page < pages.size(); ++page) {
+    const std::vector<int> order = PrintOrder(withMachines ? 2 : 1, range, copies, collate);
+    for (size_t page = 0; page < order.size(); ++page) {
         if (page > 0) {
             surface.NewPage();
         }
-        pages[page](surface, sheet);
+        if (order[page] == 1) {
+            PrintDataSheet(surface, sheet);
+        } else {
+            PrintMachineSheet(surface, sheet);
+        }
     }
 }

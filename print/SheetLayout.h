@@ -1,11 +1,11 @@
 #pragma once
 
 #include <cstdint>
-#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "data/PrintOrder.h"
 #include "data/PrintSurface.h"
 #include "data/SheetData.h"
 
@@ -59,11 +59,6 @@ class TPageLayout {
 void PrintDataSheet(TPrintSurface& surface, const TSheetData& sheet);
 // Page 2: the machines sheet, with the TM and HM tables side by side.
 void PrintMachineSheet(TPrintSurface& surface, const TSheetData& sheet);
-// The pages of the document a print is asked for: from First to Last, counted from 1.
-struct TPageRange {
-    int First = 1;
-    int Last = std::numeric_limits<int>::max();
-};
 
 // The data sheet (page 1), then on a new page the machines sheet (page 2) when it is asked
 // for, each only when it lies in the range; as many copies as asked for, each on pages of its

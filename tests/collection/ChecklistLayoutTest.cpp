@@ -405,3 +405,31 @@ TEST(ChecklistLayout, APageTooSmallEndsThePrintoutBeforeDrawing) {
 }
 
 }  // namespace
+
+// The print dialog's page range and the copies the program makes itself: the footers say which
+// pages were drawn, in the order they were.
+TEST(ChecklistLayout, DrawsThePagesOfTheRangeInEachCopy) {
+    const TChecklist checklist = ChecklistOf(ManyRedCreatures(60), TGame::Red);
+    const struct {
+        TPageRange Range;
+        int Copies;
+        bool Collate;
+        std::vector<int> Pages;
+    } cases[] = {
+        {{2, 3}, 1, true, {2, 3}},
+        {{7, 100}, 1, true, {7, 8, 9}},
+        {{2, 3}, 2, true, {2, 3, 2, 3}},
+        {{2, 3}, 2, false, {2, 2, 3, 3}},
+        {{10, 12}, 1, true, {}},
+    };
+    for (const auto& one : cases) {
+        RecordingSurface surface = OneColumnSurface();
+        surface.Height = 1200;
+        ASSERT_EQ(PrintChecklistPages(surface, checklist, one.Range, one.Copies, one.Collate), 9);
+        std::vector<std::string> expected;
+        for (const int page : one.Pages) {
+            expected.push_back("Page " + std::to_string(page) + " of 9");
+        }
+        EXPECT_EQ(Read(surface).Footers, expected) << one.Range.First << "-" << one.Range.Last;
+    }
+}
