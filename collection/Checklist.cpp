@@ -2,8 +2,8 @@
 
 #include <unordered_map>
 
+#include "data/RecordText.h"
 #include "data/Windows1252.h"
-#include "main/RecordText.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "data/Windows1252.h"
 #include "fuzz/FuzzCheck.h"
 #include "data/RecordChanges.h"
-#include "main/RecordText.h"
+#include "data/RecordText.h"
 #include "main/Searches.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include "common/RecordTextQt.h"
 #include "data/RecordChanges.h"
 #include "main/Faunalog_Main.h"
-#include "main/RecordText.h"
+#include "data/RecordText.h"
 #include "main/UpdatingScope.h"
 #include "widgets/ListBox.h"
 

@@ -17,7 +17,7 @@
 #include "main/Faunalog_Main.h"
 #include "main/ItemDataRole.h"
 #include "main/PictureFile.h"
-#include "main/RecordText.h"
+#include "data/RecordText.h"
 #include "main/UpdatingScope.h"
 #include "widgets/ListBox.h"
 #include "widgets/PictureBox.h"

@@ -11,7 +11,7 @@
 #include <stdexcept>
 
 #include "data/Windows1252.h"
-#include "main/RecordText.h"
+#include "data/RecordText.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <sstream>
 
 #include "data/PokemonRecord.h"
-#include "main/RecordText.h"
+#include "data/RecordText.h"
 #include "tools/SampleFacts.h"
 
 namespace {

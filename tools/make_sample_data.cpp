@@ -14,7 +14,7 @@
 #include <iostream>
 #include <map>
 
-#include "main/RecordText.h"
+#include "data/RecordText.h"
 #include "tools/AttackTable.h"
 #include "tools/CreaturePicture.h"
 #include "tools/SampleMedia.h"

@@ -1,4 +1,4 @@
-#include "main/RecordText.h"
+#include "data/RecordText.h"
 
 #include <cmath>
 #include <cstdio>
