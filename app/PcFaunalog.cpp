@@ -18,6 +18,7 @@
 #include "app/CollectionCommands.h"
 #include "app/CommandLine.h"
 #include "app/ScreenshotCommand.h"
+#include "collection/Faunalog_Collection.h"
 #include "common/Faunalog_Module.h"
 #include "common/MessageBoxes.h"
 #include "common/ProductInfo.h"
@@ -53,13 +54,15 @@ int RunAfterMainWindow(const TCommandLine& command, TSplashScreen& splash,
     TPrintForm printForm(faunalog, dataModule);
     TAttInfoForm attackInfo(faunalog.DataFolder());
     TTypeInfoForm typeInfo;
+    TCollectionForm collection(faunalog, dataModule);
     faunalog.AttachWindows({.LegendForm = &legend,
                             .AboutBox = &aboutBox,
                             .MapForm = &map,
                             .VersionCheckForm = &versionCheck,
                             .PrintForm = &printForm,
                             .AttInfoForm = &attackInfo,
-                            .TypeInfoForm = &typeInfo});
+                            .TypeInfoForm = &typeInfo,
+                            .CollectionForm = &collection});
     splash.close();
     if (command.Action == TAction::Screenshot) {
         if (UnforeseenErrorWritten()) {

@@ -18,6 +18,7 @@
 #include "FocusStops.h"
 #include "about/Faunalog_About.h"
 #include "app/PcFaunalog.h"
+#include "collection/Faunalog_Collection.h"
 #include "common/Faunalog_Module.h"
 #include "main/Faunalog_Main.h"
 #include "print/Faunalog_Print.h"
@@ -113,9 +114,10 @@ struct OtherWindows {
           Map(faunalog),
           VersionCheck(Module),
           Print(faunalog, Module),
-          AttackInfo(faunalog.DataFolder()) {
+          AttackInfo(faunalog.DataFolder()),
+          Collection(faunalog, Module) {
         faunalog.AttachWindows(
-            {&Legend, &About, &Map, &VersionCheck, &Print, &AttackInfo, &TypeInfo});
+            {&Legend, &About, &Map, &VersionCheck, &Print, &AttackInfo, &TypeInfo, &Collection});
     }
 
     TMyDataModule Module;
@@ -126,9 +128,10 @@ struct OtherWindows {
     TPrintForm Print;
     TAttInfoForm AttackInfo;
     TTypeInfoForm TypeInfo;
+    TCollectionForm Collection;
 
     QList<QWidget*> All() {
-        return {&Legend, &About, &Map, &VersionCheck, &Print, &AttackInfo, &TypeInfo};
+        return {&Legend, &About, &Map, &VersionCheck, &Print, &AttackInfo, &TypeInfo, &Collection};
     }
     QWidget* Named(const QString& name) {
         for (QWidget* window : All()) {
@@ -170,6 +173,7 @@ const struct {
     {"FindByNum", "Find by Number", 'N'},
     {"FullListButton", "Full List", 'U'},
     {"TypeFind", "Find by Type", 'T'},
+    {"CollectionButton", "Collection", 'L'},
     {"TypInfoButton", "Weak/Strong", 'K'},
     {"SeenCheck", "Seen Pokemon", 'E'},
     {"CaughtCheck", "Caught Pokemon", 'C'},
@@ -498,7 +502,7 @@ class KeyboardTest : public QObject {
     void escClosesEachSecondaryWindow_data() {
         QTest::addColumn<QString>("window");
         for (const char* window : {"MapForm", "AttInfoForm", "LegendForm", "PrintForm",
-                                   "VersionCheckForm", "TypeInfoForm"}) {
+                                   "VersionCheckForm", "TypeInfoForm", "CollectionForm"}) {
             QTest::newRow(window) << window;
         }
     }
@@ -631,6 +635,8 @@ class KeyboardTest : public QObject {
             << int(Qt::Key_P) << Qt::KeyboardModifiers(Qt::ControlModifier) << "PrintForm";
         QTest::newRow("F1 shows the about box")
             << int(Qt::Key_F1) << Qt::KeyboardModifiers() << "AboutFaunalogBox";
+        QTest::newRow("Ctrl+L shows the collection")
+            << int(Qt::Key_L) << Qt::KeyboardModifiers(Qt::ControlModifier) << "CollectionForm";
     }
     void theUsualKeysShowTheirWindows() {
         QFETCH(int, key);

@@ -1,0 +1,575 @@
+#include "collection/Faunalog_Collection.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSettings>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+#include <ctime>
+#include <string>
+
+#include "collection/ChecklistPrinting.h"
+#include "common/Faunalog_Module.h"
+#include "common/MessageBoxes.h"
+#include "common/RecordTextQt.h"
+#include "common/ScreenCentre.h"
+#include "data/FileReplacement.h"
+#include "data/MarksCsv.h"
+#include "data/MarksImport.h"
+#include "data/RecordText.h"
+#include "main/Faunalog_Main.h"
+
+namespace {
+
+// The still-to-catch list's columns.
+enum TStillColumn { NumberColumn, NameColumn, PlaceColumn, RarityColumn };
+
+// The number a row of the still-to-catch list stands for.
+constexpr int CreatureNumberRole = Qt::UserRole;
+
+// How many skipped rows the import's question lists before it only counts the rest.
+constexpr int SkippedRowsListed = 10;
+
+// The user's choices and the window's place, in the user's settings.
+QSettings UserSettings() {
+    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Pc_Faunalog"));
+}
+const QString GeometryKey = QStringLiteral("CollectionForm/Geometry");
+const QString GameKey = QStringLiteral("CollectionForm/Game");
+const QString ShowKey = QStringLiteral("CollectionForm/Show");
+const QString OrderKey = QStringLiteral("CollectionForm/Order");
+const QString FolderKey = QStringLiteral("CollectionForm/Folder");
+
+QString GameText(TGame game) {
+    return QString::fromLatin1(GameName(game));
+}
+
+QString Utf8Text(const std::string& utf8) {
+    return QString::fromStdString(utf8);
+}
+
+// A file name as the system takes it.
+std::string FileBytes(const QString& path) {
+    return QFile::encodeName(path).toStdString();
+}
+
+QProgressBar* MakeBar(QWidget* parent, const QString& name) {
+    auto* bar = new QProgressBar(parent);
+    bar->setObjectName(name);
+    bar->setFormat(QStringLiteral("%v (%p%)"));
+    bar->setTextVisible(true);
+    return bar;
+}
+
+// A bar of count out of total. A bar of nothing out of nothing stays empty: Qt shows a range
+// of 0 to 0 as busy.
+void SetBar(QProgressBar* bar, int count, int total, const QString& spoken) {
+    bar->setRange(0, std::max(total, 1));
+    bar->setValue(std::clamp(count, 0, std::max(total, 1)));
+    bar->setAccessibleName(spoken);
+    bar->setToolTip(spoken);
+}
+
+QComboBox* MakeChoice(QWidget* parent, const char* name, const QStringList& items) {
+    auto* combo = new QComboBox(parent);
+    combo->setObjectName(QLatin1String(name));
+    combo->addItems(items);
+    return combo;
+}
+
+QLabel* MakeBuddyLabel(QWidget* parent, const char* name, const QString& caption, QWidget* buddy) {
+    auto* label = new QLabel(caption, parent);
+    label->setObjectName(QLatin1String(name));
+    label->setBuddy(buddy);
+    buddy->setAccessibleName(QString(caption).remove(QLatin1Char('&')));
+    return label;
+}
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption) {
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(QLatin1String(name));
+    return button;
+}
+
+// What the import's question says of the rows it skips.
+QString SkippedText(const std::vector<std::string>& skipped) {
+    if (skipped.empty()) {
+        return {};
+    }
+    QString text = QStringLiteral("\n\nThese rows are skipped:");
+    const size_t listed = std::min(skipped.size(), size_t(SkippedRowsListed));
+    for (size_t i = 0; i < listed; ++i) {
+        text += QLatin1Char('\n') + Utf8Text(skipped[i]);
+    }
+    if (skipped.size() > listed) {
+        text += QStringLiteral("\nand %1 more.").arg(skipped.size() - listed);
+    }
+    return text;
+}
+
+}  // namespace
+
+TCollectionForm::TCollectionForm(TFaunalog& faunalog, TMyDataModule& dataModule, QWidget* parent)
+    : TMadeWhenShown(parent, Qt::Window), Faunalog(faunalog), DataModule(dataModule) {
+    setObjectName(QStringLiteral("CollectionForm"));
+    setWindowTitle(QStringLiteral("Collection"));
+    MonsterFile.Bind(Faunalog.DataPath(QStringLiteral("\\Data.JLD")).toStdString());
+    MonsterFile.UseLockWait(WaitForLockedRecord);
+    // A mark ticked or notes saved in the main window show here at once.
+    connect(&Faunalog, &TFaunalog::MarksChanged, this, Guarded(this, [this] {
+        if (isVisible()) {
+            ReadDataFile();
+        }
+    }));
+}
+
+TCollectionForm::~TCollectionForm() {
+    if (isVisible()) {
+        UserSettings().setValue(GeometryKey, saveGeometry());
+    }
+}
+
+void TCollectionForm::MakeControls() {
+    CreateProgressBox();
+    CreateStillBox();
+    CreateButtons();
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(ProgressBox);
+    layout->addWidget(StillBox, 1);
+    auto* buttons = new QHBoxLayout;
+    for (QPushButton* button : {ExportButton, ImportButton, PrintChecklistButton}) {
+        buttons->addWidget(button);
+    }
+    buttons->addStretch(1);
+    buttons->addWidget(CloseButton);
+    layout->addLayout(buttons);
+    layout->addWidget(StatusText);
+    ReadChoices();
+    ConnectHandlers();
+    resize(600, 560);
+}
+
+void TCollectionForm::CreateProgressBox() {
+    ProgressBox = new QGroupBox(QStringLiteral("Progress"), this);
+    ProgressBox->setObjectName(QStringLiteral("ProgressBox"));
+    auto* grid = new QGridLayout(ProgressBox);
+    const QString headings[] = {QStringLiteral("Seen"), QStringLiteral("Caught"),
+                                QStringLiteral("In game")};
+    for (int column = 0; column < 3; ++column) {
+        grid->addWidget(new QLabel(headings[column], ProgressBox), 0, column + 1);
+    }
+    ProgressRows[0].Name = QStringLiteral("All");
+    for (size_t k = 0; k < AllGames.size(); ++k) {
+        ProgressRows[k + 1].Name = GameText(AllGames[k]);
+    }
+    int line = 1;
+    for (TProgressRow& row : ProgressRows) {
+        auto* name = new QLabel(row.Name, ProgressBox);
+        name->setObjectName(row.Name + QStringLiteral("Label"));
+        row.SeenBar = MakeBar(ProgressBox, row.Name + QStringLiteral("SeenBar"));
+        row.CaughtBar = MakeBar(ProgressBox, row.Name + QStringLiteral("CaughtBar"));
+        row.InGame = new QLabel(ProgressBox);
+        row.InGame->setObjectName(row.Name + QStringLiteral("InGame"));
+        row.InGame->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        grid->addWidget(name, line, 0);
+        grid->addWidget(row.SeenBar, line, 1);
+        grid->addWidget(row.CaughtBar, line, 2);
+        grid->addWidget(row.InGame, line, 3);
+        ++line;
+    }
+    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(2, 1);
+}
+
+void TCollectionForm::CreateStillBox() {
+    StillBox = new QGroupBox(QStringLiteral("Still to catch"), this);
+    StillBox->setObjectName(QStringLiteral("StillBox"));
+    QStringList games;
+    for (const TGame game : AllGames) {
+        games << GameText(game);
+    }
+    // In the order of TStillShown and TStillOrder.
+    GameCombo = MakeChoice(StillBox, "GameCombo", games);
+    ShowCombo = MakeChoice(StillBox, "ShowCombo",
+                           {QStringLiteral("Not seen"), QStringLiteral("Seen, not caught"),
+                            QStringLiteral("Not caught")});
+    OrderCombo =
+        MakeChoice(StillBox, "OrderCombo",
+                   {QStringLiteral("Number"), QStringLiteral("Name"), QStringLiteral("Place")});
+    auto* choices = new QHBoxLayout;
+    choices->addWidget(MakeBuddyLabel(StillBox, "GameLabel", QStringLiteral("&Game"), GameCombo));
+    choices->addWidget(GameCombo);
+    choices->addSpacing(12);
+    choices->addWidget(MakeBuddyLabel(StillBox, "ShowLabel", QStringLiteral("&Show"), ShowCombo));
+    choices->addWidget(ShowCombo);
+    choices->addSpacing(12);
+    choices->addWidget(
+        MakeBuddyLabel(StillBox, "OrderLabel", QStringLiteral("Sort &by"), OrderCombo));
+    choices->addWidget(OrderCombo);
+    choices->addStretch(1);
+
+    StillList = new QTreeWidget(StillBox);
+    StillList->setObjectName(QStringLiteral("StillList"));
+    StillList->setAccessibleName(QStringLiteral("Still to catch"));
+    StillList->setHeaderLabels({QStringLiteral("Number"), QStringLiteral("Name"),
+                                QStringLiteral("Where"), QStringLiteral("Rarity")});
+    StillList->setRootIsDecorated(false);
+    StillList->setUniformRowHeights(true);
+    StillList->setAllColumnsShowFocus(true);
+    StillList->setSelectionMode(QAbstractItemView::SingleSelection);
+    StillList->setToolTip(QStringLiteral("Enter or a double click shows the creature"));
+    StillList->header()->setSectionsClickable(true);
+    StillList->header()->setStretchLastSection(false);
+    StillList->header()->setSectionResizeMode(PlaceColumn, QHeaderView::Stretch);
+    StillCount = new QLabel(StillBox);
+    StillCount->setObjectName(QStringLiteral("StillCount"));
+
+    auto* layout = new QVBoxLayout(StillBox);
+    layout->addLayout(choices);
+    layout->addWidget(StillList, 1);
+    layout->addWidget(StillCount);
+}
+
+void TCollectionForm::CreateButtons() {
+    ExportButton = MakeButton(this, "ExportButton", QString::fromUtf8("&Export marks and notes…"));
+    ImportButton = MakeButton(this, "ImportButton", QString::fromUtf8("&Import marks and notes…"));
+    PrintChecklistButton =
+        MakeButton(this, "PrintChecklistButton", QStringLiteral("&Print checklist"));
+    CloseButton = MakeButton(this, "CloseButton", QStringLiteral("Close"));
+    StatusText = new QLabel(this);
+    StatusText->setObjectName(QStringLiteral("StatusText"));
+    StatusText->setWordWrap(true);
+    StatusText->setTextInteractionFlags(Qt::TextSelectableByMouse);
+}
+
+void TCollectionForm::ConnectHandlers() {
+    for (QComboBox* combo : {GameCombo, ShowCombo, OrderCombo}) {
+        connect(combo, &QComboBox::currentIndexChanged, this, Guarded(this, [this] {
+                    KeepChoices();
+                    FillStillList();
+                }));
+    }
+    connect(StillList, &QTreeWidget::itemActivated, this, [this](const QTreeWidgetItem* item) {
+        RunHandler(this, [this, item] { StillListActivated(item); });
+    });
+    connect(StillList->header(), &QHeaderView::sectionClicked, this,
+            [this](int column) { StillListHeaderClick(column); });
+    connect(ExportButton, &QPushButton::clicked, this,
+            Guarded(this, [this] { ExportButtonClick(); }));
+    connect(ImportButton, &QPushButton::clicked, this,
+            Guarded(this, [this] { ImportButtonClick(); }));
+    connect(PrintChecklistButton, &QPushButton::clicked, this,
+            Guarded(this, [this] { PrintChecklistButtonClick(); }));
+    connect(CloseButton, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void TCollectionForm::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    RunHandler(this, [this] { FormShow(); });
+}
+
+void TCollectionForm::hideEvent(QHideEvent* event) {
+    UserSettings().setValue(GeometryKey, saveGeometry());
+    QWidget::hideEvent(event);
+}
+
+// The window stands where the user left it, in the middle of the screen the first time, and
+// always inside the screen.
+void TCollectionForm::FormShow() {
+    if (!Placed) {
+        Placed = true;
+        if (!restoreGeometry(UserSettings().value(GeometryKey).toByteArray())) {
+            MoveToScreenCentre(this);
+        }
+    }
+    KeepInsideScreen(this);
+    ReadDataFile();
+}
+
+void TCollectionForm::ReadDataFile() {
+    Collection = ReadCollectionNow();
+    ShowProgress();
+    FillStillList();
+}
+
+std::optional<TCollection> TCollectionForm::ReadCollectionNow() {
+    std::optional<TCollection> collection = ReadCollection(MonsterFile);
+    if (!collection) {
+        ShowErrorBox(this, DataFileMissingText);
+    }
+    return collection;
+}
+
+void TCollectionForm::ShowProgress() {
+    const TCollection none;
+    const TCollection& collection = Collection ? *Collection : none;
+    for (size_t k = 0; k < ProgressRows.size(); ++k) {
+        const TProgressRow& row = ProgressRows[k];
+        const TProgress& progress = k == 0 ? collection.All : collection.In(AllGames[k - 1]);
+        const QString of = k == 0 ? QStringLiteral("of %1 creatures").arg(progress.InGame)
+                                  : QStringLiteral("of %1 in the game").arg(progress.InGame);
+        SetBar(row.SeenBar, progress.Seen, progress.InGame,
+               QStringLiteral("%1: %2 seen %3").arg(row.Name).arg(progress.Seen).arg(of));
+        SetBar(row.CaughtBar, progress.Caught, progress.InGame,
+               QStringLiteral("%1: %2 caught %3").arg(row.Name).arg(progress.Caught).arg(of));
+        row.InGame->setText(QString::number(progress.InGame));
+        row.InGame->setAccessibleName(
+            QStringLiteral("%1: %2 in the game").arg(row.Name).arg(progress.InGame));
+    }
+}
+
+// The list keeps the creature the user stood on when it is still to catch, or else the row
+// where it stood.
+void TCollectionForm::FillStillList() {
+    QTreeWidgetItem* current = StillList->currentItem();
+    const int currentNumber = current ? current->data(0, CreatureNumberRole).toInt() : -1;
+    const int currentRow = current ? StillList->indexOfTopLevelItem(current) : 0;
+    StillList->clear();
+    const TGame game = ChosenGame();
+    if (!Collection) {
+        StillCount->clear();
+        return;
+    }
+    const std::vector<size_t> still = StillToCatch(*Collection, game, ChosenShown(), ChosenOrder());
+    QList<QTreeWidgetItem*> rows;
+    rows.reserve(qsizetype(still.size()));
+    QTreeWidgetItem* keep = nullptr;
+    for (const size_t index : still) {
+        const TCollectionEntry& entry = Collection->Entries[index];
+        auto* row =
+            new QTreeWidgetItem({FromRecordText(PadNumber(entry.Number)),
+                                 FromRecordText(entry.Name), FromRecordText(entry.PlaceIn(game)),
+                                 FromRecordText(RarityText(entry.RarityIn(game)))});
+        row->setData(0, CreatureNumberRole, entry.Number);
+        row->setToolTip(PlaceColumn, row->text(PlaceColumn));
+        if (entry.Number == currentNumber && !keep) {
+            keep = row;
+        }
+        rows << row;
+    }
+    StillList->addTopLevelItems(rows);
+    for (const int column : {NumberColumn, NameColumn, RarityColumn}) {
+        StillList->resizeColumnToContents(column);
+    }
+    if (!keep && !rows.isEmpty()) {
+        keep = rows[std::min(currentRow, int(rows.size()) - 1)];
+    }
+    if (keep) {
+        StillList->setCurrentItem(keep);
+        StillList->scrollToItem(keep);
+    }
+    const QString shown = ShowCombo->currentText().toLower();
+    StillCount->setText(
+        still.empty() ? QStringLiteral("Nothing is left to catch in %1.").arg(GameText(game))
+                      : QStringLiteral("%1 of the %2 creatures in %3 are still to catch (%4).")
+                            .arg(still.size())
+                            .arg(Collection->In(game).InGame)
+                            .arg(GameText(game), shown));
+}
+
+TGame TCollectionForm::ChosenGame() const {
+    return AllGames[size_t(std::max(GameCombo->currentIndex(), 0))];
+}
+
+TStillShown TCollectionForm::ChosenShown() const {
+    return static_cast<TStillShown>(std::max(ShowCombo->currentIndex(), 0));
+}
+
+TStillOrder TCollectionForm::ChosenOrder() const {
+    return static_cast<TStillOrder>(std::max(OrderCombo->currentIndex(), 0));
+}
+
+void TCollectionForm::KeepChoices() const {
+    QSettings settings = UserSettings();
+    settings.setValue(GameKey, GameCombo->currentText());
+    settings.setValue(ShowKey, ShowCombo->currentIndex());
+    settings.setValue(OrderKey, OrderCombo->currentIndex());
+}
+
+// The choices the user made last; at first, every creature not caught in Red by number.
+void TCollectionForm::ReadChoices() {
+    const QSettings settings = UserSettings();
+    GameCombo->setCurrentIndex(
+        std::max(GameCombo->findText(settings.value(GameKey).toString(), Qt::MatchFixedString), 0));
+    const int shown = settings.value(ShowKey, int(TStillShown::Both)).toInt();
+    ShowCombo->setCurrentIndex(shown >= 0 && shown < ShowCombo->count() ? shown
+                                                                        : int(TStillShown::Both));
+    const int order = settings.value(OrderKey, 0).toInt();
+    OrderCombo->setCurrentIndex(order >= 0 && order < OrderCombo->count() ? order : 0);
+    LastFolder = settings.value(FolderKey, QDir::homePath()).toString();
+}
+
+// The list's headings sort it as the Sort by choice does; the rarity has no order of its own.
+void TCollectionForm::StillListHeaderClick(int column) {
+    if (column != RarityColumn) {
+        OrderCombo->setCurrentIndex(column);
+    }
+}
+
+// The main window shows the creature, from its full list when the list shows only some.
+void TCollectionForm::StillListActivated(const QTreeWidgetItem* item) {
+    if (!item) {
+        return;
+    }
+    const int number = item->data(0, CreatureNumberRole).toInt();
+    if (!Faunalog.ShowCreature(number)) {
+        Faunalog.ShowFullList();
+        if (!Faunalog.ShowCreature(number)) {
+            ShowErrorBox(
+                this,
+                QStringLiteral("The main window's list has no creature numbered %1.").arg(number));
+            return;
+        }
+    }
+    Faunalog.raise();
+    Faunalog.activateWindow();
+}
+
+QString TCollectionForm::ChooseFile(bool forSaving) {
+    QFileDialog dialog(this, forSaving ? QString::fromUtf8("Export marks and notes")
+                                       : QString::fromUtf8("Import marks and notes"));
+    dialog.setObjectName(QStringLiteral("MarksFileDialog"));
+    dialog.setAcceptMode(forSaving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(forSaving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setNameFilters(
+        {QStringLiteral("Marks and notes (*.csv)"), QStringLiteral("All files (*)")});
+    dialog.setDefaultSuffix(QStringLiteral("csv"));
+    dialog.setDirectory(LastFolder);
+    if (forSaving) {
+        dialog.selectFile(QStringLiteral("Pc Faunalog marks.csv"));
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return {};
+    }
+    const QString file = dialog.selectedFiles().constFirst();
+    LastFolder = QFileInfo(file).absolutePath();
+    UserSettings().setValue(FolderKey, LastFolder);
+    return file;
+}
+
+// Notes typed in the main window and not saved yet are saved first, or left, as the user says.
+void TCollectionForm::ExportButtonClick() {
+    if (!Faunalog.LeaveShownCreature()) {
+        return;
+    }
+    const QString file = ChooseFile(true);
+    if (file.isEmpty()) {
+        return;
+    }
+    const std::optional<TCollection> collection = ReadCollectionNow();
+    if (!collection) {
+        return;
+    }
+    if (const std::string failure =
+            ReplaceFileWhole(FileBytes(file), MarksCsv(collection->Entries));
+        !failure.empty()) {
+        ShowErrorBox(this, QStringLiteral("The marks and notes could not be written to \"%1\": %2")
+                               .arg(file, Utf8Text(failure)));
+        return;
+    }
+    StatusText->setText(
+        QStringLiteral("The marks and notes of %1 creatures were written to \"%2\".")
+            .arg(collection->Entries.size())
+            .arg(file));
+}
+
+// Nothing is changed before the user has seen what will change and said yes, and the marks as
+// they are have been kept in a file of the data folder, which imported undoes the import.
+void TCollectionForm::ImportButtonClick() {
+    if (!Faunalog.LeaveShownCreature()) {
+        return;
+    }
+    const QString file = ChooseFile(false);
+    if (file.isEmpty()) {
+        return;
+    }
+    const auto read = ReadMarksFile(FileBytes(file));
+    if (const auto* error = std::get_if<TMarksCsvError>(&read)) {
+        const QString where =
+            error->Line > 0 ? QStringLiteral(", line %1").arg(error->Line) : QString();
+        ShowErrorBox(this, QStringLiteral("Nothing was imported from \"%1\"%2: %3.")
+                               .arg(file, where, Utf8Text(error->Reason)));
+        return;
+    }
+    const std::optional<TCollection> collection = ReadCollectionNow();
+    if (!collection) {
+        return;
+    }
+    const TImportPlan plan =
+        PlanImport(collection->Entries, std::get<std::vector<TMarksRow>>(read));
+    const QString skipped = SkippedText(plan.Skipped);
+    if (plan.Changes.empty()) {
+        ShowMessage(this, TMessageKind::Information,
+                    QStringLiteral("\"%1\" changes no mark and no notes.%2").arg(file, skipped));
+        return;
+    }
+    const QString question =
+        QStringLiteral(
+            "Importing \"%1\" changes %2 seen marks, %3 caught marks and %4 notes.%5"
+            "\n\nThe marks and notes as they are now are kept in the data folder "
+            "first. Import?")
+            .arg(file)
+            .arg(plan.SeenChanged)
+            .arg(plan.CaughtChanged)
+            .arg(plan.NotesChanged)
+            .arg(skipped);
+    if (ShowMessage(this, TMessageKind::Confirmation, question,
+                    {TMessageButton::Yes, TMessageButton::No}) != TMessageButton::Yes) {
+        return;
+    }
+    const TMarksBackup backup = WriteMarksBackup(Faunalog.DataFolder().toStdString(),
+                                                 collection->Entries, std::time(nullptr));
+    if (!backup.Failure.empty()) {
+        ShowErrorBox(this, QStringLiteral("Nothing was imported: the marks and notes as they are "
+                                          "could not be kept first: %1")
+                               .arg(Utf8Text(backup.Failure)));
+        return;
+    }
+    const QString kept = Utf8Text(backup.Path);
+    std::optional<int> written;
+    try {
+        written = ApplyImport(MonsterFile, plan);
+    } catch (const TRecordBusy&) {
+        Faunalog.ReloadMarks();
+        ShowMessage(this, TMessageKind::Warning,
+                    QStringLiteral("Another copy of the program is changing the data file, so the "
+                                   "import stopped before its end. Importing \"%1\" brings back "
+                                   "the marks and notes as they were.")
+                        .arg(kept));
+        return;
+    }
+    if (!written) {
+        ShowErrorBox(this, DataFileMissingText);
+        return;
+    }
+    Faunalog.ReloadMarks();
+    ShowMessage(this, TMessageKind::Information,
+                QStringLiteral("The marks and notes of %1 creatures were imported. Those they "
+                               "had before are kept in \"%2\": importing that file undoes this "
+                               "import.")
+                    .arg(*written)
+                    .arg(kept));
+}
+
+void TCollectionForm::PrintChecklistButtonClick() {
+    const std::optional<TCollection> collection = ReadCollectionNow();
+    if (!collection) {
+        return;
+    }
+    const TGame game = ChosenGame();
+    const TStillShown shown = ChosenShown();
+    QPrinter& printer = DataModule.Printer();
+    if (DataModule.RunPrintDialog(ChecklistPageCount(printer, *collection, game, shown))) {
+        PrintChecklist(printer, *collection, game, shown);
+    }
+}

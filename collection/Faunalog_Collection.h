@@ -1,0 +1,95 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <array>
+#include <optional>
+
+#include "data/Collection.h"
+#include "data/MonsterFile.h"
+#include "widgets/MadeWhenShown.h"
+
+class QComboBox;
+class QFileDialog;
+class QGroupBox;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+class TFaunalog;
+class TMyDataModule;
+
+// The collection window: how far the user's collection is, for every record and for each
+// game, and what is still to catch in the game the user picks, with where and how rarely it
+// is found. It exports the marks and notes to a CSV file, imports them from one, and prints
+// the checklist of a game. It reads the data file whenever it is shown and whenever the main
+// window writes a mark or notes while it is shown.
+class TCollectionForm : public TMadeWhenShown<QWidget> {
+    Q_OBJECT
+  public:
+    TCollectionForm(TFaunalog& faunalog, TMyDataModule& dataModule, QWidget* parent = nullptr);
+    ~TCollectionForm() override;
+
+  protected:
+    void MakeControls() override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+  private:
+    // One line of the progress: all records, or a game.
+    struct TProgressRow {
+        QString Name;
+        QProgressBar* SeenBar = nullptr;
+        QProgressBar* CaughtBar = nullptr;
+        QLabel* InGame = nullptr;
+    };
+
+    void CreateProgressBox();
+    void CreateStillBox();
+    void CreateButtons();
+    void ConnectHandlers();
+
+    void FormShow();
+    // Reads the data file again and shows what it holds; an error box when it cannot be read.
+    void ReadDataFile();
+    void ShowProgress();
+    void FillStillList();
+    TGame ChosenGame() const;
+    TStillShown ChosenShown() const;
+    TStillOrder ChosenOrder() const;
+    void KeepChoices() const;
+    void ReadChoices();
+
+    void StillListActivated(const QTreeWidgetItem* item);
+    void StillListHeaderClick(int column);
+    void ExportButtonClick();
+    void ImportButtonClick();
+    void PrintChecklistButtonClick();
+    // The file the user picks in a file dialog; empty when cancelled.
+    QString ChooseFile(bool forSaving);
+    // The collection as the data file holds it now; nothing, after the error box, when it
+    // cannot be read.
+    std::optional<TCollection> ReadCollectionNow();
+
+    QGroupBox* ProgressBox = nullptr;
+    std::array<TProgressRow, AllGames.size() + 1> ProgressRows;  // all records, then each game
+    QGroupBox* StillBox = nullptr;
+    QComboBox* GameCombo = nullptr;
+    QComboBox* ShowCombo = nullptr;
+    QComboBox* OrderCombo = nullptr;
+    QTreeWidget* StillList = nullptr;
+    QLabel* StillCount = nullptr;
+    QPushButton* ExportButton = nullptr;
+    QPushButton* ImportButton = nullptr;
+    QPushButton* PrintChecklistButton = nullptr;
+    QPushButton* CloseButton = nullptr;
+    QLabel* StatusText = nullptr;
+
+    TFaunalog& Faunalog;
+    TMyDataModule& DataModule;
+    TMonsterFile MonsterFile;
+    std::optional<TCollection> Collection;  // as the data file held it when last read
+    QString LastFolder;                     // where the last marks file was exported or imported
+    bool Placed = false;
+};
