@@ -4,37 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "CollectionRecords.h"
 #include "TestDataFolder.h"
 #include "tests/app/ProgramRun.h"
 #include "tests/print/PdfPages.h"
 
 namespace {
-
-// A creature that lives in Red and Blue at the place given, and in no other game.
-TPokemonRecord InRedAndBlue(uint16_t number, const std::string& name, const std::string& place,
-                            bool seen, bool caught) {
-    TPokemonRecord record = MakeCreature(number, name);
-    record.LocationRed = place;
-    record.LocationBlue = place;
-    record.LocationYellow = "Not in this game";
-    record.RarityRed = 'C';
-    record.Seen = seen ? 1 : 0;
-    record.Caught = caught ? 1 : 0;
-    return record;
-}
-
-// Four creatures: one caught with notes, one seen, one only in Blue, one not seen; and a
-// fifth that is in Gold only, by trade.
-std::vector<TPokemonRecord> Collection() {
-    TPokemonRecord bulbasaur = InRedAndBlue(1, "Bulbasaur", "Pallet Town", true, true);
-    bulbasaur.Notes = "The first one, \"my\" starter\r\nnamed Bud, age 1";
-    TPokemonRecord squirtle = InRedAndBlue(7, "Squirtle", "Pallet Town", false, false);
-    squirtle.LocationRed = "NOT IN THIS GAME";
-    TPokemonRecord eevee = MakeCreature(133, "Eevee");
-    eevee.LocationGold = "Trade from Bill";
-    return {bulbasaur, InRedAndBlue(4, "Charmander", "Route 1", true, false), squirtle,
-            InRedAndBlue(25, "Pikachu", "Viridian Forest", false, false), eevee};
-}
 
 QString Path(const std::filesystem::path& path) {
     return QString::fromStdString(path.string());
@@ -48,7 +23,7 @@ class CollectionCommandsTest : public QObject {
   private slots:
     void progressCountsEachGameAndAll() {
         TestDataFolder folder;
-        folder.WriteRecords(Collection());
+        folder.WriteRecords(CollectionRecords());
         ProgramRun program(folder.Path());
         program.WithoutDisplay = true;
         QVERIFY2(program.Run(QStringList{"--progress"}), "the program did not end");
@@ -65,7 +40,7 @@ class CollectionCommandsTest : public QObject {
     // Exported, brought into a data file without marks, and exported again: the same file.
     void marksTravelToAnotherDataFile() {
         TestDataFolder marked;
-        marked.WriteRecords(Collection());
+        marked.WriteRecords(CollectionRecords());
         const QString exported = Path(marked.Path() / "marks.csv");
         ProgramRun exporting(marked.Path());
         QVERIFY(exporting.Run(QStringList{"--export-marks", exported}));
@@ -76,12 +51,7 @@ class CollectionCommandsTest : public QObject {
                  file.c_str());
 
         TestDataFolder fresh;
-        std::vector<TPokemonRecord> unmarked = Collection();
-        for (TPokemonRecord& record : unmarked) {
-            record.Seen = record.Caught = 0;
-            record.Notes.clear();
-        }
-        fresh.WriteRecords(unmarked);
+        fresh.WriteRecords(UnmarkedCollectionRecords());
         ProgramRun importing(fresh.Path());
         QVERIFY(importing.Run(QStringList{"--import-marks", exported}));
         QCOMPARE(importing.ExitCode, 0);
@@ -124,7 +94,7 @@ class CollectionCommandsTest : public QObject {
         QFETCH(QByteArray, file);
         QFETCH(QString, reason);
         TestDataFolder folder;
-        folder.WriteRecords(Collection());
+        folder.WriteRecords(CollectionRecords());
         folder.WriteFile("bad.csv", file.toStdString());
         const std::string before = folder.ReadFile("Data.JLD");
         ProgramRun program(folder.Path());
@@ -138,7 +108,7 @@ class CollectionCommandsTest : public QObject {
     // The checklist lists every creature of the game not yet caught, and none caught.
     void checklistListsWhatIsLeftToCatch() {
         TestDataFolder folder;
-        folder.WriteRecords(Collection());
+        folder.WriteRecords(CollectionRecords());
         const QString pdf = Path(folder.Path() / "red.pdf");
         ProgramRun program(folder.Path());
         program.WithoutDisplay = true;
