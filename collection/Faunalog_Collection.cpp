@@ -13,12 +13,14 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSettings>
-#include <QTreeWidget>
+#include <QStyle>
+#include <QTreeView>
 #include <QVBoxLayout>
 #include <ctime>
 #include <string>
 
 #include "collection/ChecklistPrinting.h"
+#include "collection/StillToCatchModel.h"
 #include "common/Faunalog_Module.h"
 #include "common/MessageBoxes.h"
 #include "common/RecordTextQt.h"
@@ -31,11 +33,7 @@
 
 namespace {
 
-// The still-to-catch list's columns.
-enum TStillColumn { NumberColumn, NameColumn, PlaceColumn, RarityColumn };
-
-// The number a row of the still-to-catch list stands for.
-constexpr int CreatureNumberRole = Qt::UserRole;
+using TColumn = TStillToCatchModel::TColumn;
 
 // How many skipped rows the import's question lists before it only counts the rest.
 constexpr int SkippedRowsListed = 10;
@@ -135,7 +133,7 @@ TCollectionForm::TCollectionForm(TFaunalog& faunalog, TMyDataModule& dataModule,
 
 TCollectionForm::~TCollectionForm() {
     if (isVisible()) {
-        UserSettings().setValue(GeometryKey, saveGeometry());
+        KeepPlaceAndChoices();
     }
 }
 
@@ -218,11 +216,11 @@ void TCollectionForm::CreateStillBox() {
     choices->addWidget(OrderCombo);
     choices->addStretch(1);
 
-    StillList = new QTreeWidget(StillBox);
+    StillList = new QTreeView(StillBox);
     StillList->setObjectName(QStringLiteral("StillList"));
     StillList->setAccessibleName(QStringLiteral("Still to catch"));
-    StillList->setHeaderLabels({QStringLiteral("Number"), QStringLiteral("Name"),
-                                QStringLiteral("Where"), QStringLiteral("Rarity")});
+    StillModel = new TStillToCatchModel(StillList);
+    StillList->setModel(StillModel);
     StillList->setRootIsDecorated(false);
     StillList->setUniformRowHeights(true);
     StillList->setAllColumnsShowFocus(true);
@@ -230,7 +228,7 @@ void TCollectionForm::CreateStillBox() {
     StillList->setToolTip(QStringLiteral("Enter or a double click shows the creature"));
     StillList->header()->setSectionsClickable(true);
     StillList->header()->setStretchLastSection(false);
-    StillList->header()->setSectionResizeMode(PlaceColumn, QHeaderView::Stretch);
+    StillList->header()->setSectionResizeMode(TColumn::PlaceColumn, QHeaderView::Stretch);
     StillCount = new QLabel(StillBox);
     StillCount->setObjectName(QStringLiteral("StillCount"));
 
@@ -254,13 +252,11 @@ void TCollectionForm::CreateButtons() {
 
 void TCollectionForm::ConnectHandlers() {
     for (QComboBox* combo : {GameCombo, ShowCombo, OrderCombo}) {
-        connect(combo, &QComboBox::currentIndexChanged, this, Guarded(this, [this] {
-                    KeepChoices();
-                    FillStillList();
-                }));
+        connect(combo, &QComboBox::currentIndexChanged, this,
+                Guarded(this, [this] { FillStillList(); }));
     }
-    connect(StillList, &QTreeWidget::itemActivated, this, [this](const QTreeWidgetItem* item) {
-        RunHandler(this, [this, item] { StillListActivated(item); });
+    connect(StillList, &QTreeView::activated, this, [this](const QModelIndex& row) {
+        RunHandler(this, [this, &row] { StillListActivated(row); });
     });
     connect(StillList->header(), &QHeaderView::sectionClicked, this,
             [this](int column) { StillListHeaderClick(column); });
@@ -279,7 +275,7 @@ void TCollectionForm::showEvent(QShowEvent* event) {
 }
 
 void TCollectionForm::hideEvent(QHideEvent* event) {
-    UserSettings().setValue(GeometryKey, saveGeometry());
+    KeepPlaceAndChoices();
     QWidget::hideEvent(event);
 }
 
@@ -297,8 +293,10 @@ void TCollectionForm::FormShow() {
 }
 
 void TCollectionForm::ReadDataFile() {
-    Collection = ReadCollectionNow();
+    std::optional<TCollection> collection = ReadCollectionNow();
+    Collection = collection ? std::make_shared<const TCollection>(std::move(*collection)) : nullptr;
     ShowProgress();
+    FitColumns();
     FillStillList();
 }
 
@@ -331,50 +329,61 @@ void TCollectionForm::ShowProgress() {
 // The list keeps the creature the user stood on when it is still to catch, or else the row
 // where it stood.
 void TCollectionForm::FillStillList() {
-    QTreeWidgetItem* current = StillList->currentItem();
-    const int currentNumber = current ? current->data(0, CreatureNumberRole).toInt() : -1;
-    const int currentRow = current ? StillList->indexOfTopLevelItem(current) : 0;
-    StillList->clear();
+    const QModelIndex current = StillList->currentIndex();
+    const int currentNumber =
+        current.isValid() ? current.data(TStillToCatchModel::CreatureNumberRole).toInt() : -1;
+    const int currentRow = current.isValid() ? current.row() : 0;
     const TGame game = ChosenGame();
+    std::vector<size_t> still;
+    if (Collection) {
+        still = StillToCatch(*Collection, game, ChosenShown(), ChosenOrder());
+    }
+    const int count = int(still.size());
+    StillModel->SetRows(Collection, game, std::move(still));
+    if (count > 0) {
+        const int kept = StillModel->RowOf(currentNumber);
+        const QModelIndex row =
+            StillModel->index(kept >= 0 ? kept : std::min(currentRow, count - 1), 0);
+        StillList->setCurrentIndex(row);
+        StillList->scrollTo(row);
+    }
     if (!Collection) {
         StillCount->clear();
         return;
     }
-    const std::vector<size_t> still = StillToCatch(*Collection, game, ChosenShown(), ChosenOrder());
-    QList<QTreeWidgetItem*> rows;
-    rows.reserve(qsizetype(still.size()));
-    QTreeWidgetItem* keep = nullptr;
-    for (const size_t index : still) {
-        const TCollectionEntry& entry = Collection->Entries[index];
-        auto* row =
-            new QTreeWidgetItem({FromRecordText(PadNumber(entry.Number)),
-                                 FromRecordText(entry.Name), FromRecordText(entry.PlaceIn(game)),
-                                 FromRecordText(RarityText(entry.RarityIn(game)))});
-        row->setData(0, CreatureNumberRole, entry.Number);
-        row->setToolTip(PlaceColumn, row->text(PlaceColumn));
-        if (entry.Number == currentNumber && !keep) {
-            keep = row;
-        }
-        rows << row;
-    }
-    StillList->addTopLevelItems(rows);
-    for (const int column : {NumberColumn, NameColumn, RarityColumn}) {
-        StillList->resizeColumnToContents(column);
-    }
-    if (!keep && !rows.isEmpty()) {
-        keep = rows[std::min(currentRow, int(rows.size()) - 1)];
-    }
-    if (keep) {
-        StillList->setCurrentItem(keep);
-        StillList->scrollToItem(keep);
-    }
-    const QString shown = ShowCombo->currentText().toLower();
     StillCount->setText(
-        still.empty() ? QStringLiteral("Nothing is left to catch in %1.").arg(GameText(game))
-                      : QStringLiteral("%1 of the %2 creatures in %3 are still to catch (%4).")
-                            .arg(still.size())
-                            .arg(Collection->In(game).InGame)
-                            .arg(GameText(game), shown));
+        count == 0 ? QStringLiteral("Nothing is left to catch in %1.").arg(GameText(game))
+                   : QStringLiteral("%1 of the %2 creatures in %3 are still to catch (%4).")
+                         .arg(count)
+                         .arg(Collection->In(game).InGame)
+                         .arg(GameText(game), ShowCombo->currentText().toLower()));
+}
+
+// The number and rarity columns fit their widest texts, the name column the longest name of
+// the data file, whatever the list shows; the place takes the rest.
+void TCollectionForm::FitColumns() {
+    const QFontMetrics metrics(StillList->font());
+    QHeaderView* header = StillList->header();
+    const int padding = 3 * StillList->style()->pixelMetric(QStyle::PM_HeaderMargin);
+    const auto fit = [&](TColumn column, int textWidth) {
+        const QString heading = StillModel->headerData(column, Qt::Horizontal).toString();
+        header->resizeSection(
+            column,
+            std::max(textWidth, header->fontMetrics().horizontalAdvance(heading)) + padding);
+    };
+    int names = 0;
+    if (Collection) {
+        for (const TCollectionEntry& entry : Collection->Entries) {
+            names = std::max(names, metrics.horizontalAdvance(FromRecordText(entry.Name)));
+        }
+    }
+    int rarities = 0;
+    for (const char code : {'C', 'S', 'R', 'M', 'F', 'N', '9'}) {
+        rarities = std::max(rarities, metrics.horizontalAdvance(FromRecordText(RarityText(code))));
+    }
+    fit(TColumn::NumberColumn, metrics.horizontalAdvance(QStringLiteral("00000")));
+    fit(TColumn::NameColumn, names);
+    fit(TColumn::RarityColumn, rarities);
 }
 
 TGame TCollectionForm::ChosenGame() const {
@@ -389,8 +398,9 @@ TStillOrder TCollectionForm::ChosenOrder() const {
     return static_cast<TStillOrder>(std::max(OrderCombo->currentIndex(), 0));
 }
 
-void TCollectionForm::KeepChoices() const {
+void TCollectionForm::KeepPlaceAndChoices() const {
     QSettings settings = UserSettings();
+    settings.setValue(GeometryKey, saveGeometry());
     settings.setValue(GameKey, GameCombo->currentText());
     settings.setValue(ShowKey, ShowCombo->currentIndex());
     settings.setValue(OrderKey, OrderCombo->currentIndex());
@@ -411,17 +421,17 @@ void TCollectionForm::ReadChoices() {
 
 // The list's headings sort it as the Sort by choice does; the rarity has no order of its own.
 void TCollectionForm::StillListHeaderClick(int column) {
-    if (column != RarityColumn) {
+    if (column != TColumn::RarityColumn) {
         OrderCombo->setCurrentIndex(column);
     }
 }
 
 // The main window shows the creature, from its full list when the list shows only some.
-void TCollectionForm::StillListActivated(const QTreeWidgetItem* item) {
-    if (!item) {
+void TCollectionForm::StillListActivated(const QModelIndex& row) {
+    if (!row.isValid()) {
         return;
     }
-    const int number = item->data(0, CreatureNumberRole).toInt();
+    const int number = row.data(TStillToCatchModel::CreatureNumberRole).toInt();
     if (!Faunalog.ShowCreature(number)) {
         Faunalog.ShowFullList();
         if (!Faunalog.ShowCreature(number)) {

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QWidget>
 #include <array>
+#include <memory>
 #include <optional>
 
 #include "data/Collection.h"
@@ -14,11 +15,12 @@ class QFileDialog;
 class QGroupBox;
 class QLabel;
 class QProgressBar;
+class QModelIndex;
 class QPushButton;
-class QTreeWidget;
-class QTreeWidgetItem;
+class QTreeView;
 class TFaunalog;
 class TMyDataModule;
+class TStillToCatchModel;
 
 // The collection window: how far the user's collection is, for every record and for each
 // game, and what is still to catch in the game the user picks, with where and how rarely it
@@ -55,13 +57,15 @@ class TCollectionForm : public TMadeWhenShown<QWidget> {
     void ReadDataFile();
     void ShowProgress();
     void FillStillList();
+    void FitColumns();
     TGame ChosenGame() const;
     TStillShown ChosenShown() const;
     TStillOrder ChosenOrder() const;
-    void KeepChoices() const;
+    // The window's place and choices, kept in the user's settings.
+    void KeepPlaceAndChoices() const;
     void ReadChoices();
 
-    void StillListActivated(const QTreeWidgetItem* item);
+    void StillListActivated(const QModelIndex& row);
     void StillListHeaderClick(int column);
     void ExportButtonClick();
     void ImportButtonClick();
@@ -78,7 +82,8 @@ class TCollectionForm : public TMadeWhenShown<QWidget> {
     QComboBox* GameCombo = nullptr;
     QComboBox* ShowCombo = nullptr;
     QComboBox* OrderCombo = nullptr;
-    QTreeWidget* StillList = nullptr;
+    QTreeView* StillList = nullptr;
+    TStillToCatchModel* StillModel = nullptr;
     QLabel* StillCount = nullptr;
     QPushButton* ExportButton = nullptr;
     QPushButton* ImportButton = nullptr;
@@ -89,7 +94,7 @@ class TCollectionForm : public TMadeWhenShown<QWidget> {
     TFaunalog& Faunalog;
     TMyDataModule& DataModule;
     TMonsterFile MonsterFile;
-    std::optional<TCollection> Collection;  // as the data file held it when last read
-    QString LastFolder;                     // where the last marks file was exported or imported
+    std::shared_ptr<const TCollection> Collection;  // as the data file held it when last read
+    QString LastFolder;  // where the last marks file was exported or imported
     bool Placed = false;
 };

@@ -5,4 +5,5 @@ list(APPEND CORE_SOURCES
 list(APPEND UI_SOURCES
   collection/ChecklistPrinting.cpp
   collection/Faunalog_Collection.cpp
+  collection/StillToCatchModel.cpp
 )

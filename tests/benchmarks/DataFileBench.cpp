@@ -1,7 +1,8 @@
 // Measures the costs that every list operation pays: reading the data file, scanning it
 // record by record, and one keystroke in the name box of the main window, which rebuilds
 // the creature list from the file; and reading the collection of the data file and making
-// its Still to catch list again when its filter or order changes.
+// its Still to catch list again when its filter or order changes, alone and as the collection
+// window shows it.
 // Run by hand: build/tests/data_file_bench
 
 #include <benchmark/benchmark.h>
@@ -9,6 +10,7 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QSettings>
 #include <array>
@@ -17,6 +19,8 @@
 
 #include "FindControl.h"
 #include "TestDataFolder.h"
+#include "collection/Faunalog_Collection.h"
+#include "common/Faunalog_Module.h"
 #include "data/Collection.h"
 #include "data/MonsterFile.h"
 #include "main/Faunalog_Main.h"
@@ -131,6 +135,26 @@ void StillToCatchOf(benchmark::State& state) {
     }
 }
 
+// One change of the filter in the offscreen collection window, from all creatures not caught to
+// those not seen and back: the list made again and the window drawn.
+void CollectionWindowFilterChange(benchmark::State& state) {
+    QSettings store(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Pc_Faunalog"));
+    store.setValue(QStringLiteral("Location"),
+                   QString::fromStdString(FolderOf(int(state.range(0)), true).Path().string()));
+    store.sync();
+    TFaunalog window;
+    TMyDataModule dataModule;
+    TCollectionForm collection(window, dataModule);
+    collection.show();
+    auto* shown = Find<QComboBox>(collection, "ShowCombo");
+    bool notSeen = false;
+    for (auto _ : state) {
+        notSeen = !notSeen;
+        shown->setCurrentIndex(int(notSeen ? TStillShown::NotSeen : TStillShown::Both));
+        collection.repaint();
+    }
+}
+
 BENCHMARK(RawRead)->Arg(251)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(MonsterFileScan)->Arg(251)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(NameFilterKeystroke)
@@ -145,6 +169,12 @@ BENCHMARK(StillToCatchOf)
     ->ArgNames({"records", "shown", "order"})
     ->ArgsProduct({{251, 10000}, {0, 1, 2}, {0, 1, 2}})
     ->Unit(benchmark::kMicrosecond);
+BENCHMARK(CollectionWindowFilterChange)
+    ->Arg(251)
+    ->Arg(10000)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace
 

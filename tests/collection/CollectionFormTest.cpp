@@ -10,7 +10,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QTest>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -22,6 +22,7 @@
 #include "ModalBoxWatcher.h"
 #include "PrintDialogAnswer.h"
 #include "collection/Faunalog_Collection.h"
+#include "collection/StillToCatchModel.h"
 #include "common/Faunalog_Module.h"
 #include "data/Collection.h"
 #include "data/MarksCsv.h"
@@ -66,12 +67,18 @@ class FileDialogAnswer : public QObject {
 };
 
 // The numbers of the creatures the still-to-catch list shows, in its order.
-QList<int> ListedNumbers(const QTreeWidget* list) {
+QList<int> ListedNumbers(const QTreeView* list) {
     QList<int> numbers;
-    for (int row = 0; row < list->topLevelItemCount(); ++row) {
-        numbers << list->topLevelItem(row)->data(0, Qt::UserRole).toInt();
+    for (int row = 0; row < list->model()->rowCount(); ++row) {
+        numbers
+            << list->model()->index(row, 0).data(TStillToCatchModel::CreatureNumberRole).toInt();
     }
     return numbers;
+}
+
+// The text of a cell of the still-to-catch list.
+QString Cell(const QTreeView* list, int row, int column) {
+    return list->model()->index(row, column).data().toString();
 }
 
 // The marks file that the records make.
@@ -198,14 +205,13 @@ class CollectionFormTest : public QObject {
 
     void aRowSaysWhereAndHowRarelyTheCreatureIsFound() {
         ShowForm();
-        const QTreeWidgetItem* charmander = List()->topLevelItem(0);
-        QCOMPARE(charmander->text(0), QString("004"));
-        QCOMPARE(charmander->text(1), QString("Charmander"));
-        QCOMPARE(charmander->text(2), QString("Route 1"));
-        QCOMPARE(charmander->text(3), QString("Common"));
+        QCOMPARE(Cell(List(), 0, 0), QString("004"));
+        QCOMPARE(Cell(List(), 0, 1), QString("Charmander"));
+        QCOMPARE(Cell(List(), 0, 2), QString("Route 1"));
+        QCOMPARE(Cell(List(), 0, 3), QString("Common"));
         Choose("GameCombo", "Gold");
-        QCOMPARE(List()->topLevelItem(0)->text(2), QString("Trade from Bill"));
-        QCOMPARE(List()->topLevelItem(0)->text(3), QString());
+        QCOMPARE(Cell(List(), 0, 2), QString("Trade from Bill"));
+        QCOMPARE(Cell(List(), 0, 3), QString());
     }
 
     // A heading sorts the list as the Sort by choice does.
@@ -224,17 +230,17 @@ class CollectionFormTest : public QObject {
     void followsTheMarksTickedInTheMainWindow() {
         ShowForm();
         Choose("GameCombo", "Blue");
-        List()->setCurrentItem(List()->topLevelItem(1));  // Squirtle
+        List()->setCurrentIndex(List()->model()->index(1, 0));  // Squirtle
         ClickEntry(*Window, "025");
         Find<QCheckBox>(*Window, "SeenCheck")->click();
         QCOMPARE(Bar("RedSeenBar")->value(), 3);
         QCOMPARE(Bar("AllSeenBar")->value(), 3);
         QCOMPARE(ListedNumbers(List()), (QList<int>{4, 7, 25}));
-        QCOMPARE(List()->currentItem()->text(1), QString("Squirtle"));
+        QCOMPARE(List()->currentIndex().siblingAtColumn(1).data().toString(), QString("Squirtle"));
         Find<QCheckBox>(*Window, "CaughtCheck")->click();
         QCOMPARE(Bar("RedCaughtBar")->value(), 2);
         QCOMPARE(ListedNumbers(List()), (QList<int>{4, 7}));
-        QCOMPARE(List()->currentItem()->text(1), QString("Squirtle"));
+        QCOMPARE(List()->currentIndex().siblingAtColumn(1).data().toString(), QString("Squirtle"));
     }
 
     // Enter or a double click shows the creature in the main window, also when its list shows
@@ -249,11 +255,11 @@ class CollectionFormTest : public QObject {
         Find<QLineEdit>(*Window, "Name")->setText("Bul");
         QCOMPARE(Find<TListBox>(*Window, "PokemonList")->count(), 1);
         ShowForm();
-        QTreeWidgetItem* pikachu = List()->topLevelItem(1);
-        List()->setCurrentItem(pikachu);
+        const QModelIndex pikachu = List()->model()->index(1, 0);
+        List()->setCurrentIndex(pikachu);
         if (doubleClick) {
             // Qt's test double click is the second click of two.
-            const QPoint centre = List()->visualItemRect(pikachu).center();
+            const QPoint centre = List()->visualRect(pikachu).center();
             QTest::mouseClick(List()->viewport(), Qt::LeftButton, {}, centre);
             QTest::mouseDClick(List()->viewport(), Qt::LeftButton, {}, centre);
         } else {
@@ -457,7 +463,7 @@ class CollectionFormTest : public QObject {
         ModalBoxWatcher boxes;
         ShowForm();
         QCOMPARE(boxes.Texts, QStringList("The Program could not Find the Data File !!"));
-        QCOMPARE(List()->topLevelItemCount(), 0);
+        QCOMPARE(List()->model()->rowCount(), 0);
         QCOMPARE(Bar("AllSeenBar")->value(), 0);
         QVERIFY(!fs::exists(Folder->DataFile()));
     }
@@ -518,7 +524,7 @@ class CollectionFormTest : public QObject {
     QProgressBar* Bar(const QString& name) const {
         return Find<QProgressBar>(*Form, qPrintable(name));
     }
-    QTreeWidget* List() const { return Find<QTreeWidget>(*Form, "StillList"); }
+    QTreeView* List() const { return Find<QTreeView>(*Form, "StillList"); }
     QLabel* Count() const { return Find<QLabel>(*Form, "StillCount"); }
 
     std::unique_ptr<TestDataFolder> Folder;
