@@ -347,7 +347,7 @@ class CollectionFormTest : public QObject {
     void importAsksAndChangesOnlyWhenTold() {
         QFETCH(bool, yes);
         Restart(UnmarkedCollectionRecords());
-        Folder->WriteFile("marks.csv", MarksFileOf(CollectionRecords()));
+        Folder->WriteFile("marks.csv", MarksFileOf(CollectionRecords()) + "300,Nobody,1,0,\r\n");
         const std::string before = Folder->ReadFile("Data.JLD");
         ClickEntry(*Window, "001");
         ShowForm();
@@ -356,6 +356,9 @@ class CollectionFormTest : public QObject {
         Find<QPushButton>(*Form, "ImportButton")->click();
         QCOMPARE(boxes.Captions.value(0), QString("Confirm"));
         QVERIFY2(boxes.Texts.value(0).contains("changes 2 seen marks, 1 caught marks and 1 notes"),
+                 qPrintable(boxes.Texts.value(0)));
+        // The header, then six rows, the first of two lines: its notes hold a line break.
+        QVERIFY2(boxes.Texts.value(0).contains("skipped:\nLine 8: no record numbered 300"),
                  qPrintable(boxes.Texts.value(0)));
         if (!yes) {
             QCOMPARE(boxes.Texts.size(), 1);
