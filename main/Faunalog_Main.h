@@ -133,7 +133,6 @@ class TFaunalog : public QWidget {
     // Record display.
     void ClearDisplay();
     void ShowRecord(const TPokemonRecord& record);
-    void AddListEntry(const TPokemonRecord& record);
     void LoadPicture(const QString& path);
     void LoadCry(const QString& path);
     QString CreatureFilePath(TCreatureFile file) const;
