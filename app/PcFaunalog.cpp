@@ -86,9 +86,18 @@ void FinishOpeningCry(const QSoundEffect& player) {
 
 // The first text measured waits for the desktop's font configuration to be read, several
 // milliseconds with many fonts installed. Fontconfig lets any thread read it: this one does while
-// the splash screen shows, so that the main window finds it read.
-std::jthread ReadFontConfigurationAside() {
-    return std::jthread([] { FcInit(); });
+// the application object and the splash screen are made, so that the main window finds it read.
+// A command known to make no main window reads it itself, when it needs it.
+std::jthread ReadFontConfigurationAside(TAction action) {
+    switch (action) {
+        case TAction::ShowWindow:
+        case TAction::Screenshot:
+        case TAction::PrintPdf:
+        case TAction::Undecided:
+            return std::jthread([] { FcInit(); });
+        default:
+            return {};
+    }
 }
 
 // Answers a command line that asks only for a text; gives the exit code then.
@@ -147,6 +156,8 @@ int RunPcFaunalog(int argc, char** argv) {
     if (!displayNamed) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
+    // The program changes the environment no more from here on, while fontconfig reads it aside.
+    std::jthread fontConfiguration = ReadFontConfigurationAside(command.Action);
     QApplication application(argc, argv);
     QApplication::setApplicationName(ApplicationTitle);
     QApplication::setApplicationVersion(ProductVersion);
@@ -181,7 +192,6 @@ int RunPcFaunalog(int argc, char** argv) {
             break;
     }
 
-    std::jthread fontConfiguration = ReadFontConfigurationAside();
     TSplashScreen splash;
     splash.ShowAtOnce();
     TMyDataModule dataModule;
