@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QFont>
-#include <QIcon>
 #include <QSoundEffect>
 #include <QTextStream>
 #include <QTimer>
@@ -17,6 +16,7 @@
 #include "app/ArgumentText.h"
 #include "app/CollectionCommands.h"
 #include "app/CommandLine.h"
+#include "app/ProgramIcon.h"
 #include "app/ScreenshotCommand.h"
 #include "common/Faunalog_Module.h"
 #include "common/MessageBoxes.h"
@@ -137,8 +137,7 @@ bool DisplayNamed(int argc, char** argv) {
 }  // namespace
 
 void SetProgramIcon() {
-    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral(PCFAUNALOG_APP_ID),
-                                                 QIcon(QStringLiteral(":/pcfaunalog.svg"))));
+    QApplication::setWindowIcon(ProgramIcon());
 }
 
 int RunPcFaunalog(int argc, char** argv) {
