@@ -1,8 +1,10 @@
 #include "app/PcFaunalog.h"
 
 #include <QApplication>
+#include <QAudioDevice>
 #include <QEventLoop>
 #include <QFont>
+#include <QMediaDevices>
 #include <QSoundEffect>
 #include <QTextStream>
 #include <QTimer>
@@ -100,6 +102,13 @@ std::jthread ReadFontConfigurationAside(TAction action) {
     }
 }
 
+// The cry player needs the sound system's output once the start-up creature's cry is loaded:
+// found then, it would hold back the main window's first painting by a few milliseconds, and
+// found while the font configuration is still being read aside, it costs the start-up nothing.
+void FindSoundOutput() {
+    QMediaDevices::defaultAudioOutput();
+}
+
 // Answers a command line that asks only for a text; gives the exit code then.
 std::optional<int> AnswerWithText(const TCommandLine& command) {
     switch (command.Action) {
@@ -194,6 +203,7 @@ int RunPcFaunalog(int argc, char** argv) {
     TSplashScreen splash;
     splash.ShowAtOnce();
     TMyDataModule dataModule;
+    FindSoundOutput();
     fontConfiguration.join();
     TFaunalog faunalog;
     const int exitCode = RunAfterMainWindow(command, splash, dataModule, faunalog);
