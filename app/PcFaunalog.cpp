@@ -1,9 +1,10 @@
 #include "app/PcFaunalog.h"
 
 #include <QApplication>
+#include <QAudioDevice>
 #include <QEventLoop>
 #include <QFont>
-#include <QIcon>
+#include <QMediaDevices>
 #include <QSoundEffect>
 #include <QTextStream>
 #include <QTimer>
@@ -17,6 +18,7 @@
 #include "app/ArgumentText.h"
 #include "app/CollectionCommands.h"
 #include "app/CommandLine.h"
+#include "app/ProgramIcon.h"
 #include "app/ScreenshotCommand.h"
 #include "collection/Faunalog_Collection.h"
 #include "common/Faunalog_Module.h"
@@ -89,9 +91,25 @@ void FinishOpeningCry(const QSoundEffect& player) {
 
 // The first text measured waits for the desktop's font configuration to be read, several
 // milliseconds with many fonts installed. Fontconfig lets any thread read it: this one does while
-// the splash screen shows, so that the main window finds it read.
-std::jthread ReadFontConfigurationAside() {
-    return std::jthread([] { FcInit(); });
+// the application object and the splash screen are made, so that the main window finds it read.
+// A command known to make no main window reads it itself, when it needs it.
+std::jthread ReadFontConfigurationAside(TAction action) {
+    switch (action) {
+        case TAction::ShowWindow:
+        case TAction::Screenshot:
+        case TAction::PrintPdf:
+        case TAction::Undecided:
+            return std::jthread([] { FcInit(); });
+        default:
+            return {};
+    }
+}
+
+// The cry player needs the sound system's output once the start-up creature's cry is loaded:
+// found then, it would hold back the main window's first painting by a few milliseconds, and
+// found while the font configuration is still being read aside, it costs the start-up nothing.
+void FindSoundOutput() {
+    QMediaDevices::defaultAudioOutput();
 }
 
 // Answers a command line that asks only for a text; gives the exit code then.
@@ -131,8 +149,7 @@ bool DisplayNamed(int argc, char** argv) {
 }  // namespace
 
 void SetProgramIcon() {
-    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral(PCFAUNALOG_APP_ID),
-                                                 QIcon(QStringLiteral(":/pcfaunalog.svg"))));
+    QApplication::setWindowIcon(ProgramIcon());
 }
 
 int RunPcFaunalog(int argc, char** argv) {
@@ -150,6 +167,8 @@ int RunPcFaunalog(int argc, char** argv) {
     if (!displayNamed) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
+    // The program changes the environment no more from here on, while fontconfig reads it aside.
+    std::jthread fontConfiguration = ReadFontConfigurationAside(command.Action);
     QApplication application(argc, argv);
     QApplication::setApplicationName(ApplicationTitle);
     QApplication::setApplicationVersion(ProductVersion);
@@ -184,10 +203,10 @@ int RunPcFaunalog(int argc, char** argv) {
             break;
     }
 
-    std::jthread fontConfiguration = ReadFontConfigurationAside();
     TSplashScreen splash;
     splash.ShowAtOnce();
     TMyDataModule dataModule;
+    FindSoundOutput();
     fontConfiguration.join();
     TFaunalog faunalog;
     const int exitCode = RunAfterMainWindow(command, splash, dataModule, faunalog);

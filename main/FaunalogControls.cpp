@@ -17,7 +17,6 @@
 
 #include "common/MessageBoxes.h"
 #include "common/ProductInfo.h"
-#include "main/Credits.h"
 #include "main/Faunalog_Main.h"
 #include "widgets/ColourPanel.h"
 #include "widgets/ControlPlacement.h"
@@ -151,7 +150,7 @@ void TFaunalog::CreateControls() {
     Page2 = new TPageMadeWhenShown([this] { CreatePage2(); }, [this] { ShowLocations(); });
     Page3 = new TPageMadeWhenShown([this] { CreatePage3(); }, [this] { ShowMachines(); });
     Page4 = new TPageMadeWhenShown([this] { CreatePage4(); }, [this] { ShowAttacksAndNotes(); });
-    Page5 = new QWidget;
+    Page5 = new TPageMadeWhenShown([this] { WriteCredits(); }, [] {});
     Page6 = new TPageMadeWhenShown([this] { CreatePage6(); }, [this] { ShowStats(); });
     const struct {
         QWidget* page;
@@ -170,7 +169,7 @@ void TFaunalog::CreateControls() {
         page.page->setAutoFillBackground(true);
         PageControl->addTab(page.page, page.caption);
     }
-    // The pages hidden at start-up make their own controls when first shown.
+    // The pages hidden at start-up make their own controls, page 5 its credits, when first shown.
     CreatePage1();
     CreatePage5();
     FitCaptions(this);
@@ -379,7 +378,7 @@ void TFaunalog::CreatePage5() {
     CreditsRich = Place(new QTextEdit(AboutGroup), "CreditsRich", 7, 18, 265, 166);
     CreditsRich->setFont(PixelFont(TimesNewRoman, 13));
     CreditsRich->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    CreditsRich->setPlainText(CreditsText);
+    CreditsRich->setReadOnly(true);
 
     ConfigBox = MakeGroup(Page5, "ConfigBox", QStringLiteral("Configure The Pc Faunalog"), 8, 200,
                           281, 137);

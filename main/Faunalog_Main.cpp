@@ -154,7 +154,7 @@ void TFaunalog::ConnectPage6() {
 }
 
 void TFaunalog::MakeEveryPage() {
-    for (TPageMadeWhenShown* page : {Page2, Page3, Page4, Page6}) {
+    for (TPageMadeWhenShown* page : {Page2, Page3, Page4, Page5, Page6}) {
         page->MakeControlsOnce();
     }
 }
@@ -175,7 +175,6 @@ void TFaunalog::FormCreate() {
         FillList([](const TPokemonRecord&) { return true; }, TMissingDataFile::KeepListAndReport);
         ApplyScreenWidth(screen()->geometry().width());
         ApplySettings();
-        FormatCredits();
         PageControl->setCurrentWidget(Page1);
     });
     SettingsAfterStartup = CollectSettings();
@@ -192,12 +191,13 @@ void TFaunalog::ApplyScreenWidth(int screenWidth) {
     setWindowFlags(CaptionButtons);
 }
 
-void TFaunalog::FormatCredits() {
+// The credits are written, and laid out, when their page is first shown.
+void TFaunalog::WriteCredits() {
+    CreditsRich->setPlainText(CreditsText);
     FormatCreditsText(*CreditsRich->document());
     QTextCursor start = CreditsRich->textCursor();
     start.setPosition(0);
     CreditsRich->setTextCursor(start);
-    CreditsRich->setReadOnly(true);
 }
 
 void TFaunalog::LabelNameClick() {

@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <span>
 #include <utility>
@@ -25,6 +26,7 @@ class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QListWidgetItem;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
@@ -104,8 +106,9 @@ class TFaunalog : public QWidget {
     // The cry player: the program waits for it to open its file before it ends.
     const QSoundEffect& Cry() const { return *CryPlayer; }
 
-    // Pages 2, 3, 4 and 6 are hidden at start-up: each makes its controls when first shown.
-    // Printing, and tests that reach every page's controls, make them all at once.
+    // Pages 2 to 6 are hidden at start-up: pages 2, 3, 4 and 6 make their controls when first
+    // shown, page 5 writes its credits then. Printing, and tests that reach every page's
+    // controls, make them all at once.
     void MakeEveryPage();
     // Screens exactly 640 pixels wide get a maximized window with only the system menu.
     void ApplyScreenWidth(int screenWidth);
@@ -133,7 +136,6 @@ class TFaunalog : public QWidget {
     // Record display.
     void ClearDisplay();
     void ShowRecord(const TPokemonRecord& record);
-    void AddListEntry(const TPokemonRecord& record);
     void LoadPicture(const QString& path);
     void LoadCry(const QString& path);
     QString CreatureFilePath(TCreatureFile file) const;
@@ -145,6 +147,7 @@ class TFaunalog : public QWidget {
     // Creature list and searches.
     enum class TMissingDataFile { KeepListQuietly, KeepListAndReport, EmptyListAndReport };
     std::optional<int> FillList(const TListRule& keep, TMissingDataFile missing);
+    void AddListEntry(std::unique_ptr<QListWidgetItem> entry);
     int EntryRow(int64_t number) const;
     void FullListButtonClick();
     void SelectByNumber(int64_t number);
@@ -196,7 +199,7 @@ class TFaunalog : public QWidget {
     TPageMadeWhenShown* Page2;
     TPageMadeWhenShown* Page3;
     TPageMadeWhenShown* Page4;
-    QWidget* Page5;
+    TPageMadeWhenShown* Page5;
     TPageMadeWhenShown* Page6;
 
     // Page 1: the creature's data.
@@ -323,7 +326,7 @@ class TFaunalog : public QWidget {
     std::optional<TPokemonRecord> ShownRecord;  // the creature on display, if any
     QColor WindowColour;                        // the window's base colour, under the fade
     QColor ChosenColour = Qt::black;            // what the colour chooser last gave back
-    void FormatCredits();
+    void WriteCredits();
 
     // What each page shows of the creature on display, or of none.
     void ShowOnEveryPage();

@@ -4,11 +4,13 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <memory>
 #include <vector>
 
 #include "common/MessageBoxes.h"
 #include "common/RecordTextQt.h"
 #include "data/NumberConversion.h"
+#include "data/RecordText.h"
 #include "main/Faunalog_Main.h"
 #include "main/ItemDataRole.h"
 #include "main/Searches.h"
@@ -26,6 +28,18 @@ bool EveryRecord(const TPokemonRecord&) {
     return true;
 }
 
+// The list entry of a record, made while the data file is read: the list keeps only its texts,
+// its number and its mark, never the whole record.
+std::unique_ptr<QListWidgetItem> ListEntry(const TPokemonRecord& record) {
+    auto entry = std::make_unique<QListWidgetItem>(FromRecordText(ListEntryText(record)));
+    entry->setData(Qt::AccessibleTextRole, FromRecordText(ListEntrySpokenText(record)));
+    entry->setData(ItemDataRole::CreatureNumberRole, record.Number);
+    if (const char mark = ListEntryMark(record)) {
+        entry->setData(ItemDataRole::MarkRole, QChar(QLatin1Char(mark)));
+    }
+    return entry;
+}
+
 }  // namespace
 
 // The one way the list is filled. What each list operation does when the data file cannot be
@@ -37,10 +51,10 @@ std::optional<int> TFaunalog::FillList(const TListRule& keep, TMissingDataFile m
     if (missing == TMissingDataFile::EmptyListAndReport) {
         PokemonList->clear();
     }
-    std::vector<TPokemonRecord> kept;
+    std::vector<std::unique_ptr<QListWidgetItem>> entries;
     const bool opened = MonsterFile.Scan([&](const TPokemonRecord& record) {
         if (keep(record)) {
-            kept.push_back(record);
+            entries.push_back(ListEntry(record));
         }
         return true;
     });
@@ -51,10 +65,14 @@ std::optional<int> TFaunalog::FillList(const TListRule& keep, TMissingDataFile m
         return std::nullopt;
     }
     PokemonList->clear();
-    for (const TPokemonRecord& record : kept) {
-        AddListEntry(record);
+    for (std::unique_ptr<QListWidgetItem>& entry : entries) {
+        AddListEntry(std::move(entry));
     }
-    return int(kept.size());
+    return int(entries.size());
+}
+
+void TFaunalog::AddListEntry(std::unique_ptr<QListWidgetItem> entry) {
+    PokemonList->addItem(entry.release());
 }
 
 void TFaunalog::FullListButtonClick() {

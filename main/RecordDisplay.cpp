@@ -42,16 +42,6 @@ QString TFaunalog::CreatureFilePath(TCreatureFile file) const {
     return name.empty() ? QString() : DataPath(QString::fromStdString(name));
 }
 
-void TFaunalog::AddListEntry(const TPokemonRecord& record) {
-    auto* entry = new QListWidgetItem(FromRecordText(ListEntryText(record)));
-    entry->setData(Qt::AccessibleTextRole, FromRecordText(ListEntrySpokenText(record)));
-    entry->setData(ItemDataRole::CreatureNumberRole, record.Number);
-    if (const char mark = ListEntryMark(record)) {
-        entry->setData(ItemDataRole::MarkRole, QChar(QLatin1Char(mark)));
-    }
-    PokemonList->addItem(entry);
-}
-
 void TFaunalog::ClearDisplay() {
     ShownRecord.reset();
     ShowOnEveryPage();

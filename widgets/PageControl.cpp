@@ -136,13 +136,14 @@ int TPageTabs::RowHeight() const {
     return fontMetrics().height() + 2 * TabVPadding;
 }
 
-// Measured once for each font and set of captions: every layout of the window asks for them.
+// Each caption is measured once for each font: every layout of the window asks for the widths,
+// and each tab added measures only its own caption.
 const std::vector<int>& TPageTabs::TabWidths() const {
-    if (Widths.size() != size_t(Captions.size())) {
+    if (Widths.size() < size_t(Captions.size())) {
         const QFontMetrics metrics = fontMetrics();
-        Widths.clear();
-        for (const QString& caption : Captions) {
-            Widths.push_back(metrics.horizontalAdvance(CaptionShown(caption)) + 2 * TabHPadding);
+        for (qsizetype tab = qsizetype(Widths.size()); tab < Captions.size(); ++tab) {
+            Widths.push_back(metrics.horizontalAdvance(CaptionShown(Captions[tab])) +
+                             2 * TabHPadding);
         }
     }
     return Widths;

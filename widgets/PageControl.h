@@ -75,7 +75,7 @@ class TPageTabs : public QWidget {
 
     QStringList Captions;
     QList<QRect> Rects;
-    mutable std::vector<int> Widths;  // of the tabs, in the current font; empty when not known
+    mutable std::vector<int> Widths;  // of the tabs measured so far, in the current font
     int CurrentTab = -1;
     int HoveredTab = -1;
 };
