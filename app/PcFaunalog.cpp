@@ -168,8 +168,18 @@ int RunPcFaunalog(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     // The program changes the environment no more from here on, while fontconfig reads it aside.
-    std::jthread fontConfiguration = ReadFontConfigurationAside(command.Action);
+    // But the desktop's connection takes its start-up notice out of the environment while the
+    // application object is made: given one, the reading waits for the application object.
+    const bool noticeTaken = qEnvironmentVariableIsSet("DESKTOP_STARTUP_ID") ||
+                             qEnvironmentVariableIsSet("XDG_ACTIVATION_TOKEN");
+    std::jthread fontConfiguration;
+    if (!noticeTaken) {
+        fontConfiguration = ReadFontConfigurationAside(command.Action);
+    }
     QApplication application(argc, argv);
+    if (noticeTaken) {
+        fontConfiguration = ReadFontConfigurationAside(command.Action);
+    }
     QApplication::setApplicationName(ApplicationTitle);
     QApplication::setApplicationVersion(ProductVersion);
     QGuiApplication::setDesktopFileName(QStringLiteral(PCFAUNALOG_APP_ID));
