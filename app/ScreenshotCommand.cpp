@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QImageWriter>
 #include <QPixmap>
+#include <QScreen>
 #include <QTextStream>
 #include <QTimer>
 #include <QWidget>
@@ -18,6 +19,19 @@ void Finish(const QString& reason, int code) {
         QTextStream(stderr) << "pcfaunalog: " << reason << Qt::endl;
     }
     QCoreApplication::exit(code);
+}
+
+// The window as its screen shows it: the picture painted last, taken from the screen rather
+// than drawn again. It is drawn again where the screen gives no picture of the whole window in
+// its pixels (Qt 6.4 gives only a part of it at a pixel ratio above 1).
+QImage PictureOf(QWidget& window) {
+    const QSize pixels = window.size() * window.devicePixelRatio();
+    if (QScreen* screen = window.screen()) {
+        if (const QPixmap shown = screen->grabWindow(window.winId()); shown.size() == pixels) {
+            return shown.toImage();
+        }
+    }
+    return window.grab().toImage();
 }
 
 // Writes the picture once the window's first paint is over, then ends the message loop.
@@ -43,7 +57,7 @@ class TScreenshotTaker : public QObject {
         picture.open(QIODevice::WriteOnly);
         QImageWriter writer(&picture, "png");
         writer.setQuality(80);  // the fastest compression: the picture is written quickly
-        const std::string failure = writer.write(Window.grab().toImage())
+        const std::string failure = writer.write(PictureOf(Window))
                                         ? ReplaceFileWhole(File, picture.data().toStdString())
                                         : writer.errorString().toStdString();
         if (failure.empty()) {
