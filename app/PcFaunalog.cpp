@@ -91,18 +91,12 @@ void FinishOpeningCry(const QSoundEffect& player) {
 
 // The first text measured waits for the desktop's font configuration to be read, several
 // milliseconds with many fonts installed. Fontconfig lets any thread read it: this one does while
-// the application object and the splash screen are made, so that the main window finds it read.
-// A command known to make no main window reads it itself, when it needs it.
-std::jthread ReadFontConfigurationAside(TAction action) {
-    switch (action) {
-        case TAction::ShowWindow:
-        case TAction::Screenshot:
-        case TAction::PrintPdf:
-        case TAction::Undecided:
-            return std::jthread([] { FcInit(); });
-        default:
-            return {};
-    }
+// the splash screen and the data module are made, so that the main window finds it read. It
+// starts once the application object is made, which changes the environment that fontconfig
+// reads (it takes the desktop's start-up notice out), and only for the commands that make the
+// main window: the others draw no text.
+std::jthread ReadFontConfigurationAside() {
+    return std::jthread([] { FcInit(); });
 }
 
 // The cry player needs the sound system's output once the start-up creature's cry is loaded:
@@ -167,19 +161,7 @@ int RunPcFaunalog(int argc, char** argv) {
     if (!displayNamed) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
-    // The program changes the environment no more from here on, while fontconfig reads it aside.
-    // But the desktop's connection takes its start-up notice out of the environment while the
-    // application object is made: given one, the reading waits for the application object.
-    const bool noticeTaken = qEnvironmentVariableIsSet("DESKTOP_STARTUP_ID") ||
-                             qEnvironmentVariableIsSet("XDG_ACTIVATION_TOKEN");
-    std::jthread fontConfiguration;
-    if (!noticeTaken) {
-        fontConfiguration = ReadFontConfigurationAside(command.Action);
-    }
     QApplication application(argc, argv);
-    if (noticeTaken) {
-        fontConfiguration = ReadFontConfigurationAside(command.Action);
-    }
     QApplication::setApplicationName(ApplicationTitle);
     QApplication::setApplicationVersion(ProductVersion);
     QGuiApplication::setDesktopFileName(QStringLiteral(PCFAUNALOG_APP_ID));
@@ -213,6 +195,7 @@ int RunPcFaunalog(int argc, char** argv) {
             break;
     }
 
+    std::jthread fontConfiguration = ReadFontConfigurationAside();
     TSplashScreen splash;
     splash.ShowAtOnce();
     TMyDataModule dataModule;
