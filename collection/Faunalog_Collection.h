@@ -11,7 +11,6 @@
 #include "widgets/MadeWhenShown.h"
 
 class QComboBox;
-class QFileDialog;
 class QGroupBox;
 class QLabel;
 class QProgressBar;
