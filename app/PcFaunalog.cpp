@@ -2,8 +2,10 @@
 
 #include <QApplication>
 #include <QAudioDevice>
+#include <QBuffer>
 #include <QEventLoop>
 #include <QFont>
+#include <QImageReader>
 #include <QMediaDevices>
 #include <QSoundEffect>
 #include <QTextStream>
@@ -97,6 +99,18 @@ void FinishOpeningCry(const QSoundEffect& player) {
 // main window: the others draw no text.
 std::jthread ReadFontConfigurationAside() {
     return std::jthread([] { FcInit(); });
+}
+
+// The first pictures read load the image plug-ins: the JPEG one for the creatures' pictures, and
+// every other one when the style reads a picture of its own, for it asks each in turn. Opening
+// those libraries takes a few milliseconds that any thread can spend: this one spends them while
+// the font configuration is read, and the main window finds the plug-ins loaded. It starts once
+// the splash screen has read its picture, so that the two do not wait for each other.
+std::jthread LoadImagePluginsAside() {
+    return std::jthread([] {
+        QBuffer nothing;
+        QImageReader(&nothing).canRead();  // names no format, so every plug-in is asked
+    });
 }
 
 // The cry player needs the sound system's output once the start-up creature's cry is loaded:
@@ -197,10 +211,12 @@ int RunPcFaunalog(int argc, char** argv) {
 
     std::jthread fontConfiguration = ReadFontConfigurationAside();
     TSplashScreen splash;
+    std::jthread imagePlugins = LoadImagePluginsAside();
     splash.ShowAtOnce();
     TMyDataModule dataModule;
     FindSoundOutput();
     fontConfiguration.join();
+    imagePlugins.join();
     TFaunalog faunalog;
     const int exitCode = RunAfterMainWindow(command, splash, dataModule, faunalog);
     FinishOpeningCry(faunalog.Cry());
