@@ -14,10 +14,10 @@
 #include <vector>
 
 #include "data/MonsterFile.h"
-#include "data/Windows1252.h"
-#include "fuzz/FuzzCheck.h"
 #include "data/RecordChanges.h"
 #include "data/RecordText.h"
+#include "data/Windows1252.h"
+#include "fuzz/FuzzCheck.h"
 #include "main/Searches.h"
 
 namespace {

@@ -14,8 +14,8 @@
 #include "common/MessageBoxes.h"
 #include "common/RecordTextQt.h"
 #include "data/RecordChanges.h"
-#include "main/Faunalog_Main.h"
 #include "data/RecordText.h"
+#include "main/Faunalog_Main.h"
 #include "main/UpdatingScope.h"
 #include "widgets/ListBox.h"
 

@@ -10,8 +10,8 @@
 #include <map>
 #include <stdexcept>
 
-#include "data/Windows1252.h"
 #include "data/RecordText.h"
+#include "data/Windows1252.h"
 
 namespace {
 

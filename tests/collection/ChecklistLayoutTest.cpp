@@ -416,11 +416,13 @@ TEST(ChecklistLayout, DrawsThePagesOfTheRangeInEachCopy) {
         bool Collate;
         std::vector<int> Pages;
     } cases[] = {
+        // clang-format off
         {{2, 3}, 1, true, {2, 3}},
         {{7, 100}, 1, true, {7, 8, 9}},
         {{2, 3}, 2, true, {2, 3, 2, 3}},
         {{2, 3}, 2, false, {2, 2, 3, 3}},
         {{10, 12}, 1, true, {}},
+        // clang-format on
     };
     for (const auto& one : cases) {
         RecordingSurface surface = OneColumnSurface();
