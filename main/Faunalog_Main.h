@@ -5,7 +5,6 @@
 #include <QWidget>
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <optional>
 #include <span>
 #include <utility>
@@ -26,7 +25,6 @@ class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QListWidgetItem;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
@@ -147,7 +145,6 @@ class TFaunalog : public QWidget {
     // Creature list and searches.
     enum class TMissingDataFile { KeepListQuietly, KeepListAndReport, EmptyListAndReport };
     std::optional<int> FillList(const TListRule& keep, TMissingDataFile missing);
-    void AddListEntry(std::unique_ptr<QListWidgetItem> entry);
     int EntryRow(int64_t number) const;
     void FullListButtonClick();
     void SelectByNumber(int64_t number);

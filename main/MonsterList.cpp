@@ -66,13 +66,9 @@ std::optional<int> TFaunalog::FillList(const TListRule& keep, TMissingDataFile m
     }
     PokemonList->clear();
     for (std::unique_ptr<QListWidgetItem>& entry : entries) {
-        AddListEntry(std::move(entry));
+        PokemonList->addItem(entry.release());
     }
     return int(entries.size());
-}
-
-void TFaunalog::AddListEntry(std::unique_ptr<QListWidgetItem> entry) {
-    PokemonList->addItem(entry.release());
 }
 
 void TFaunalog::FullListButtonClick() {
