@@ -445,7 +445,12 @@ void TCollectionForm::StillListActivated(const QModelIndex& row) {
     Faunalog.activateWindow();
 }
 
-QString TCollectionForm::ChooseFile(bool forSaving) {
+// Notes typed in the main window and not saved yet are saved first, or left, as the user says;
+// cancelling that question cancels the choice too.
+QString TCollectionForm::ChooseMarksFile(bool forSaving) {
+    if (!Faunalog.LeaveShownCreature()) {
+        return {};
+    }
     QFileDialog dialog(this, forSaving ? QString::fromUtf8("Export marks and notes")
                                        : QString::fromUtf8("Import marks and notes"));
     dialog.setObjectName(QStringLiteral("MarksFileDialog"));
@@ -467,12 +472,8 @@ QString TCollectionForm::ChooseFile(bool forSaving) {
     return file;
 }
 
-// Notes typed in the main window and not saved yet are saved first, or left, as the user says.
 void TCollectionForm::ExportButtonClick() {
-    if (!Faunalog.LeaveShownCreature()) {
-        return;
-    }
-    const QString file = ChooseFile(true);
+    const QString file = ChooseMarksFile(true);
     if (file.isEmpty()) {
         return;
     }
@@ -496,10 +497,7 @@ void TCollectionForm::ExportButtonClick() {
 // Nothing is changed before the user has seen what will change and said yes, and the marks as
 // they are have been kept in a file of the data folder, which imported undoes the import.
 void TCollectionForm::ImportButtonClick() {
-    if (!Faunalog.LeaveShownCreature()) {
-        return;
-    }
-    const QString file = ChooseFile(false);
+    const QString file = ChooseMarksFile(false);
     if (file.isEmpty()) {
         return;
     }

@@ -69,8 +69,9 @@ class TCollectionForm : public TMadeWhenShown<QWidget> {
     void ExportButtonClick();
     void ImportButtonClick();
     void PrintChecklistButtonClick();
-    // The file the user picks in a file dialog; empty when cancelled.
-    QString ChooseFile(bool forSaving);
+    // The marks file the user picks in a file dialog, once the main window's unsaved notes are
+    // saved or left; empty when cancelled.
+    QString ChooseMarksFile(bool forSaving);
     // The collection as the data file holds it now; nothing, after the error box, when it
     // cannot be read.
     std::optional<TCollection> ReadCollectionNow();
