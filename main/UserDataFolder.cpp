@@ -6,9 +6,12 @@
 #include <stdlib.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <optional>
 #include <stdexcept>
 #include <system_error>
 #include <vector>
@@ -120,9 +123,33 @@ std::vector<std::string> EntryNamesAt(int folder) {
 // Deeper than any copy of the sample data goes.
 constexpr int MaxFolderDepth = 16;
 
+// Where an entry lies: its file system, and the mount it is reached through. A bind mount of
+// a folder of the same file system differs from its parent by the mount alone.
+struct TMountPlace {
+    dev_t Device = 0;
+    uint64_t Mount = 0;  // 0 where the system does not tell
+    bool operator==(const TMountPlace&) const = default;
+};
+
+// The place of the entry name of the open folder, or of the folder itself for "".
+std::optional<TMountPlace> MountPlaceOf(int folder, const char* name) {
+    struct statx info {};
+    const int flags = AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT | (*name == 0 ? AT_EMPTY_PATH : 0);
+    if (::statx(folder, name, flags, STATX_MNT_ID, &info) != 0) {
+        return std::nullopt;
+    }
+    return TMountPlace{makedev(info.stx_dev_major, info.stx_dev_minor),
+                       (info.stx_mask & STATX_MNT_ID) != 0 ? info.stx_mnt_id : 0};
+}
+
 // Removes what it can of the entries of the open folder and of the folders below it. A link
-// is removed itself, never followed.
+// is removed itself, never followed, and a folder reached through another mount (another file
+// system, or a bind mount inside the copy) is never entered: as rm --one-file-system.
 void EmptyFolder(int folder, int depth = 0) {
+    const std::optional<TMountPlace> own = MountPlaceOf(folder, "");
+    if (!own) {
+        return;
+    }
     for (const std::string& name : EntryNamesAt(folder)) {
         struct stat info {};
         if (::fstatat(folder, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) {
@@ -134,11 +161,107 @@ void EmptyFolder(int folder, int depth = 0) {
         }
         const TDescriptor below(
             ::openat(folder, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-        if (below.IsOpen() && depth < MaxFolderDepth) {
+        if (below.IsOpen() && depth < MaxFolderDepth && MountPlaceOf(below.Get(), "") == own) {
             EmptyFolder(below.Get(), depth + 1);
         }
         ::unlinkat(folder, name.c_str(), AT_REMOVEDIR);
     }
+}
+
+// The file that a start writes into its hidden copy before it copies anything, and removes
+// before the copy takes the user folder's place: a hidden folder without it was not made by
+// a start, whatever its name.
+constexpr char UnfinishedCopyMark[] = ".unfinished-copy";
+constexpr char UnfinishedCopyText[] = "An unfinished copy of the Pc Faunalog's sample data.\n";
+
+// Whether the open regular file holds the first bytes of the installed file, or all of them:
+// what a copy that was stopped while it copied holds.
+bool StartOfInstalledFile(int file, const fs::path& installed) {
+    const TDescriptor original(
+        ::open(installed.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    struct stat info {};
+    if (!original.IsOpen() || ::fstat(original.Get(), &info) != 0 || !S_ISREG(info.st_mode)) {
+        return false;
+    }
+    std::vector<char> copied(size_t(1) << 16);
+    std::vector<char> expected(copied.size());
+    for (;;) {
+        const ssize_t got = ::read(file, copied.data(), copied.size());
+        if (got < 0) {
+            return false;
+        }
+        if (got == 0) {
+            return true;
+        }
+        for (ssize_t done = 0; done < got;) {
+            const ssize_t read = ::read(original.Get(), expected.data() + done, size_t(got - done));
+            if (read <= 0) {
+                return false;  // the copy is longer, or the original cannot be read
+            }
+            done += read;
+        }
+        if (!std::equal(copied.begin(), copied.begin() + got, expected.begin())) {
+            return false;
+        }
+    }
+}
+
+// Whether every entry of the open folder, and of the folders below it, is one that copying
+// the installed folder writes: a folder where the installed folder has one, a regular file
+// that holds the start of the installed one, on the folder's own file system. A link, a
+// changed file or a file the installed folder lacks means that someone else put it there.
+bool HoldsOnlyCopiedEntries(int folder, const fs::path& installed, const TMountPlace& place,
+                            int depth = 0) {
+    if (depth > MaxFolderDepth) {
+        return false;
+    }
+    for (const std::string& name : EntryNamesAt(folder)) {
+        if (depth == 0 && name == UnfinishedCopyMark) {
+            continue;  // looked at by IsUnfinishedCopy
+        }
+        struct stat info {};
+        if (::fstatat(folder, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0 ||
+            MountPlaceOf(folder, name.c_str()) != place) {
+            return false;
+        }
+        const fs::file_status original = EntryStatus(installed / name);
+        const int flags = O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+        if (S_ISDIR(info.st_mode) && fs::is_directory(original)) {
+            const TDescriptor below(::openat(folder, name.c_str(), flags | O_DIRECTORY));
+            if (!below.IsOpen() ||
+                !HoldsOnlyCopiedEntries(below.Get(), installed / name, place, depth + 1)) {
+                return false;
+            }
+        } else if (S_ISREG(info.st_mode) && fs::is_regular_file(original)) {
+            const TDescriptor file(::openat(folder, name.c_str(), flags));
+            if (!file.IsOpen() || !StartOfInstalledFile(file.Get(), installed / name)) {
+                return false;
+            }
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Whether the open hidden folder is an unfinished copy that a start made: it holds the start's
+// mark, and besides it only what copying the installed folder writes.
+bool IsUnfinishedCopy(int copy, const fs::path& installed) {
+    const std::optional<TMountPlace> place = MountPlaceOf(copy, "");
+    struct stat mark {};
+    if (!place || ::fstatat(copy, UnfinishedCopyMark, &mark, AT_SYMLINK_NOFOLLOW) != 0 ||
+        !S_ISREG(mark.st_mode) || MountPlaceOf(copy, UnfinishedCopyMark) != place) {
+        return false;
+    }
+    const TDescriptor markFile(
+        ::openat(copy, UnfinishedCopyMark, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    char text[sizeof UnfinishedCopyText] = {};
+    if (!markFile.IsOpen() ||
+        ::read(markFile.Get(), text, sizeof text) != ssize_t(sizeof text - 1) ||
+        std::string(text) != UnfinishedCopyText) {
+        return false;
+    }
+    return HoldsOnlyCopiedEntries(copy, installed, *place);
 }
 
 std::string CopyNamePrefix(const fs::path& folder) {
@@ -149,9 +272,10 @@ std::string CopyNamePrefix(const fs::path& folder) {
 // was killed while it copied, or before it removed what was left of its copy. A copy is
 // removed only while its lock can be taken, that is while no start holds it: a start holds
 // it from before it fills the copy until the copy's name is gone (moved into place, or
-// removed). The lock taken, the name must still lead to the locked folder: a copy that was
-// moved into place meanwhile is the user's folder now.
-void RemoveLeftCopies(const fs::path& folder) {
+// removed). The lock taken, the name must still lead to the locked folder (a copy that was
+// moved into place meanwhile is the user's folder now), and the folder must provably be such
+// a copy (IsUnfinishedCopy): any other folder of a name like it is the user's, and stays.
+void RemoveLeftCopies(const fs::path& folder, const fs::path& installedFolder) {
     const std::string prefix = CopyNamePrefix(folder);
     const TDescriptor parent(
         ::open(folder.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
@@ -174,7 +298,8 @@ void RemoveLeftCopies(const fs::path& folder) {
         if (!copy.IsOpen() || ::flock(copy.Get(), LOCK_EX | LOCK_NB) != 0 ||
             ::fstat(copy.Get(), &locked) != 0 ||
             ::fstatat(parent.Get(), name.c_str(), &named, AT_SYMLINK_NOFOLLOW) != 0 ||
-            locked.st_dev != named.st_dev || locked.st_ino != named.st_ino) {
+            locked.st_dev != named.st_dev || locked.st_ino != named.st_ino ||
+            !IsUnfinishedCopy(copy.Get(), installedFolder)) {
             continue;
         }
         EmptyFolder(copy.Get());
@@ -201,6 +326,24 @@ int LockFolder(const std::string& path) {
         Fail(errno, "cannot read the folder", path);
     }
     return info.st_nlink > 0 ? folder.Release() : -1;
+}
+
+// Marks the new, empty hidden folder as a start's unfinished copy.
+void WriteUnfinishedCopyMark(int copy, const fs::path& path) {
+    const fs::path mark = path / UnfinishedCopyMark;
+    TDescriptor file(::openat(copy, UnfinishedCopyMark,
+                              O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+    if (!file.IsOpen()) {
+        Fail(errno, "cannot write", mark);
+    }
+    const size_t length = sizeof UnfinishedCopyText - 1;
+    const ssize_t written = ::write(file.Get(), UnfinishedCopyText, length);
+    if (written != ssize_t(length)) {
+        Fail(written < 0 ? errno : ENOSPC, "cannot write", mark);
+    }
+    if (file.Close() != 0) {
+        Fail(errno, "cannot write", mark);
+    }
 }
 
 // Copies a regular file with its permissions, and write permission for the user, who marks
@@ -339,6 +482,7 @@ std::string TSampleDataCopy::Make() {
             Lock = LockFolder(pattern);
             Copy = pattern;
         }
+        WriteUnfinishedCopyMark(Lock, Copy);
         CopyFolder(InstalledFolder, Copy);
     } catch (const CopyFailure& failure) {
         return failure.what();
@@ -348,6 +492,9 @@ std::string TSampleDataCopy::Make() {
 
 std::string TSampleDataCopy::MoveIntoPlace() {
     try {
+        if (::unlinkat(Lock, UnfinishedCopyMark, 0) != 0) {
+            Fail(errno, "cannot finish the copy", Copy / UnfinishedCopyMark);
+        }
         if (MoveWithoutReplacing(Copy, UserFolder)) {
             Moved = true;
             return {};
@@ -378,7 +525,7 @@ std::string TSampleDataCopy::MoveIntoPlace() {
 }
 
 std::string FillUserDataFolder(const fs::path& userFolder, const fs::path& installedFolder) {
-    RemoveLeftCopies(FolderInPlaceOf(userFolder));
+    RemoveLeftCopies(FolderInPlaceOf(userFolder), installedFolder);
     const fs::path dataFile = DataFileOf(userFolder);
     if (fs::exists(EntryStatus(dataFile)) && !HoldsNoRecord(dataFile)) {
         return {};

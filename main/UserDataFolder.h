@@ -11,16 +11,18 @@
 // and folders into it (TSampleDataCopy); links and other entries of the installed folder are
 // left out. A link in the place of userFolder that leads to a folder is taken for that
 // folder. First, the hidden copies that earlier starts, since killed, left beside the folder
-// are removed.
+// are removed: only those that hold a start's mark and nothing but what the copy writes.
 // Returns the empty text when the folder holds a data file afterwards, else why not.
 std::string FillUserDataFolder(const std::filesystem::path& userFolder,
                                const std::filesystem::path& installedFolder);
 
 // One start's copy of the installed folder, made in a hidden folder beside the user's folder
 // (".Pc_Faunalog-" and six characters) and moved into place at the end, so that a failure
-// leaves nothing half-copied behind. The hidden folder stays locked (flock) while this object
-// lives: another start never takes it for a copy that a killed start left. Two starts may
-// copy at the same time; whatever the other one, or the user, has put in place first is kept.
+// leaves nothing half-copied behind. The hidden folder holds a mark file from before anything
+// is copied until it is moved into place, by which a later start knows a left copy. The hidden
+// folder stays locked (flock) while this object lives: another start never takes it for a copy that
+// a killed start left. Two starts may copy at the same time; whatever the other one, or the user,
+// has put in place first is kept.
 class TSampleDataCopy {
   public:
     TSampleDataCopy(const std::filesystem::path& userFolder,

@@ -3,8 +3,14 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sched.h>
 #include <sys/file.h>
+#include <sys/mount.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <algorithm>
+#include <fstream>
 
 #include <filesystem>
 #include <functional>
@@ -26,6 +32,10 @@ const std::string Marked(TPokemonRecord::Size, 'm');
 
 bool Contains(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
+}
+
+void WriteAt(const fs::path& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
 }
 
 }  // namespace
@@ -80,43 +90,154 @@ TEST_F(UserDataFolderFaultsTest, AFileOrALinkToNoFolderInPlaceOfTheFolder) {
     }
 }
 
+// The hidden copy of a start that was killed once it had copied everything: a child process
+// makes it and ends without cleaning up. Gives the copy's path.
+fs::path CopyOfAKilledStart(const fs::path& userFolder, const fs::path& installed) {
+    const Names before = EntryNames(userFolder.parent_path());
+    const pid_t child = ::fork();
+    if (child == 0) {
+        TSampleDataCopy copy(userFolder, installed);
+        ::_exit(copy.Make().empty() ? 0 : 1);
+    }
+    int status = 0;
+    EXPECT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    for (const std::string& name : EntryNames(userFolder.parent_path())) {
+        if (std::find(before.begin(), before.end(), name) == before.end()) {
+            return userFolder.parent_path() / name;
+        }
+    }
+    ADD_FAILURE() << "the killed start left no copy";
+    return {};
+}
+
 // Hidden copies that earlier starts left beside the user's folder: the copy of a start that
-// was killed goes at the next start, without following a link inside it; the copy that a
-// running start still fills (its lock held through an open of its own) stays until that
-// start is gone, and so does everything that is not such a copy.
+// was killed goes at the next start; the copy that a running start still fills (its lock
+// held) stays until that start is gone, and so does everything that is not such a copy.
 TEST_F(UserDataFolderFaultsTest, CopiesLeftByEarlierStarts) {
     TestDataFolder outside;
     outside.WriteFile("letter.txt", "a letter");
     const fs::path userFolder = Home.Path() / "Pc_Faunalog";
-    Home.WriteFile(".Pc_Faunalog-Killed/Images/001.JPG", "picture");
-    Home.WriteFile(".Pc_Faunalog-Killed/Data.JLD", "half a data file");
-    fs::create_directory_symlink(outside.Path(), Home.Path() / ".Pc_Faunalog-Killed/Images/Out");
-    fs::create_symlink(outside.Path() / "letter.txt", Home.Path() / ".Pc_Faunalog-Killed/Letter");
-    Home.WriteFile(".Pc_Faunalog-Active/Eye.bmp", "eye");
-    const int active =
-        ::open((Home.Path() / ".Pc_Faunalog-Active").c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    ASSERT_EQ(::flock(active, LOCK_EX), 0);
+    const fs::path killed = CopyOfAKilledStart(userFolder, Installed.Path());
     fs::create_directory_symlink(outside.Path(), Home.Path() / ".Pc_Faunalog-Linked");
     Home.WriteFile(".Pc_Faunalog-AFile1", "a file");
     Home.WriteFile(".Pc_Faunalog-Longer1/Eye.bmp", "eye");
     Home.WriteFile(".Another-Killed/Eye.bmp", "eye");
     const Names others = {".Another-Killed", ".Pc_Faunalog-AFile1", ".Pc_Faunalog-Linked",
                           ".Pc_Faunalog-Longer1", "Pc_Faunalog"};
-    Names withActive = others;
-    withActive.insert(withActive.begin() + 2, ".Pc_Faunalog-Active");
+    fs::path active;
+    {
+        TSampleDataCopy running(userFolder, Installed.Path());
+        ASSERT_EQ(running.Make(), "");
+        Names withRunning = others;
+        for (const std::string& name : EntryNames(Home.Path())) {
+            if (name != killed.filename() &&
+                std::find(others.begin(), others.end(), name) == others.end()) {
+                withRunning.push_back(name);
+            }
+        }
+        std::sort(withRunning.begin(), withRunning.end());
 
-    EXPECT_EQ(FillUserDataFolder(userFolder, Installed.Path()), "");
+        EXPECT_EQ(FillUserDataFolder(userFolder, Installed.Path()), "");
 
-    EXPECT_EQ(EntryNames(Home.Path()), withActive);
-    EXPECT_EQ(EntryNames(userFolder), (Names{"Data.JLD", "Eye.bmp"}));
-    EXPECT_EQ(Home.ReadFile(".Pc_Faunalog-Active/Eye.bmp"), "eye");
-    EXPECT_EQ(EntryNames(outside.Path()), Names{"letter.txt"});
-    EXPECT_EQ(outside.ReadFile("letter.txt"), "a letter");
+        EXPECT_EQ(EntryNames(Home.Path()), withRunning);
+        EXPECT_EQ(EntryNames(userFolder), (Names{"Data.JLD", "Eye.bmp"}));
+        EXPECT_EQ(EntryNames(outside.Path()), Names{"letter.txt"});
+        EXPECT_EQ(outside.ReadFile("letter.txt"), "a letter");
+    }
 
-    // That start is gone: the next start removes its copy, though the folder is filled.
-    ::close(active);
+    // The running start is gone and has taken its copy with it.
     EXPECT_EQ(FillUserDataFolder(userFolder, Installed.Path()), "");
     EXPECT_EQ(EntryNames(Home.Path()), others);
+}
+
+// Hidden folders with a copy's name that a start did not provably leave as it made them: a
+// folder of the user's, and copies of killed starts into which someone put, or changed,
+// anything. Each stays whole; a copy stopped half-way through a file goes.
+TEST_F(UserDataFolderFaultsTest, HiddenFoldersThatAreNotLeftCopies) {
+    TestDataFolder outside;
+    outside.WriteFile("letter.txt", "a letter");
+    const fs::path userFolder = Home.Path() / "Pc_Faunalog";
+    Home.WriteFile("Pc_Faunalog/Data.JLD", Marked);
+    const std::string installedData = Installed.ReadFile("Data.JLD");
+    struct Case {
+        std::string What;
+        std::function<void(const fs::path& copy)> Change;
+        bool Removed;
+    };
+    const std::vector<Case> cases = {
+        {"a copy left as it was made", [](const fs::path&) {}, true},
+        {"a copy stopped within the data file",
+         [&](const fs::path& copy) { fs::resize_file(copy / "Data.JLD", 100); }, true},
+        {"a copy whose data file was marked",
+         [&](const fs::path& copy) { WriteAt(copy / "Data.JLD", Marked); }, false},
+        {"a copy with a file it never writes",
+         [&](const fs::path& copy) { WriteAt(copy / "Notes.txt", "my notes"); }, false},
+        {"a copy with a link in it",
+         [&](const fs::path& copy) {
+             fs::create_symlink(outside.Path() / "letter.txt", copy / "Letter");
+         },
+         false},
+        {"a copy whose mark says something else",
+         [&](const fs::path& copy) { WriteAt(copy / ".unfinished-copy", "mine"); }, false},
+        {"a folder of the user's",
+         [&](const fs::path& copy) {
+             fs::remove(copy / ".unfinished-copy");
+             WriteAt(copy / "Data.JLD", Marked);
+         },
+         false},
+    };
+    for (const Case& each : cases) {
+        const fs::path copy = CopyOfAKilledStart(userFolder, Installed.Path());
+        each.Change(copy);
+        const Names held = EntryNames(copy);
+
+        EXPECT_EQ(FillUserDataFolder(userFolder, Installed.Path()), "") << each.What;
+
+        EXPECT_EQ(fs::exists(copy), !each.Removed) << each.What;
+        if (!each.Removed) {
+            EXPECT_EQ(EntryNames(copy), held) << each.What;
+            fs::remove_all(copy);
+        }
+        EXPECT_EQ(EntryNames(outside.Path()), Names{"letter.txt"}) << each.What;
+        EXPECT_EQ(Home.ReadFile("Pc_Faunalog/Data.JLD"), Marked) << each.What;
+    }
+    EXPECT_NE(installedData, Marked);
+}
+
+// A folder mounted inside a left copy, here a bind mount of the user's folder elsewhere on the
+// same file system: the start never empties it. The mount is made in a mount namespace of a
+// child process of its own, which the start then runs in.
+TEST_F(UserDataFolderFaultsTest, AMountInsideALeftCopy) {
+    Installed.WriteFile("Images/001.JPG", "picture");
+    TestDataFolder elsewhere;
+    elsewhere.WriteFile("letter.txt", "a letter");
+    const fs::path userFolder = Home.Path() / "Pc_Faunalog";
+    const fs::path copy = CopyOfAKilledStart(userFolder, Installed.Path());
+    fs::remove(copy / "Images/001.JPG");  // as if stopped before the picture
+
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const bool isolated =
+            ::unshare(CLONE_NEWNS) == 0 || ::unshare(CLONE_NEWUSER | CLONE_NEWNS) == 0;
+        if (!isolated || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            ::mount(elsewhere.Path().c_str(), (copy / "Images").c_str(), nullptr, MS_BIND,
+                    nullptr) != 0) {
+            ::_exit(77);
+        }
+        ::_exit(FillUserDataFolder(userFolder, Installed.Path()).empty() ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 77) {
+        GTEST_SKIP() << "no mount namespace can be made here";
+    }
+
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(EntryNames(elsewhere.Path()), Names{"letter.txt"});
+    EXPECT_EQ(elsewhere.ReadFile("letter.txt"), "a letter");
+    EXPECT_TRUE(fs::exists(copy / "Images"));
 }
 
 // Two first starts at once: the slower start's copy is ready only when the faster one has put
