@@ -186,8 +186,12 @@ void TMonsterFile::ReadBytes(uint8_t* buffer, size_t size, uint64_t at) {
 
 void TMonsterFile::RewriteLastRecord(const TPokemonRecord& record) {
     RequireWritable();
+    WriteRecord(Position - 1, record);
+}
+
+void TMonsterFile::WriteRecord(uint64_t index, const TPokemonRecord& record) {
     const TRecordBytes bytes = EncodeRecord(record);
-    const auto offset = static_cast<off_t>((Position - 1) * TPokemonRecord::Size);
+    const auto offset = static_cast<off_t>(index * TPokemonRecord::Size);
     if (!Transfer(
             [&](size_t done) {
                 return Calls->WriteAt(Descriptor, bytes.data() + done, bytes.size() - done,
@@ -198,11 +202,11 @@ void TMonsterFile::RewriteLastRecord(const TPokemonRecord& record) {
     }
 }
 
-void TMonsterFile::LockLastRecord(short type) {
+void TMonsterFile::LockRecord(uint64_t index, short type) {
     struct flock range {};
     range.l_type = type;
     range.l_whence = SEEK_SET;
-    range.l_start = static_cast<off_t>((Position - 1) * TPokemonRecord::Size);
+    range.l_start = static_cast<off_t>(index * TPokemonRecord::Size);
     range.l_len = static_cast<off_t>(TPokemonRecord::Size);
     for (int attempt = 1;; ++attempt) {
         if (Calls->Lock(Descriptor, range) == 0) {
@@ -227,24 +231,57 @@ void TMonsterFile::LockLastRecord(short type) {
     }
 }
 
+// The record as it stands in the file now, changed and written back.
+void TMonsterFile::ChangeLockedRecord(uint64_t index,
+                                      const std::function<void(TPokemonRecord&)>& change) {
+    TPokemonRecord record;
+    ReadBytes(record.Raw.data(), record.Raw.size(), index * TPokemonRecord::Size);
+    DecodeFields(record);
+    change(record);
+    WriteRecord(index, record);
+}
+
 void TMonsterFile::ChangeLastRecord(const std::function<void(TPokemonRecord&)>& change) {
     RequireWritable();
-    LockLastRecord(F_WRLCK);
+    const uint64_t index = Position - 1;
+    LockRecord(index, F_WRLCK);
     struct Unlock {
         TMonsterFile& File;
+        uint64_t Index;
         ~Unlock() {
             try {
-                File.LockLastRecord(F_UNLCK);
+                File.LockRecord(Index, F_UNLCK);
             } catch (const std::system_error&) {
                 // closing the file releases the lock all the same
             }
         }
-    } unlock{*this};
+    } unlock{*this, index};
+    ChangeLockedRecord(index, change);
+}
+
+std::optional<int> TMonsterFile::ChangeRecords(
+    const std::function<bool(const TPokemonRecord&)>& chosen,
+    const std::function<void(TPokemonRecord&)>& change) {
+    if (!OpenMonsterFile()) {
+        return std::nullopt;
+    }
+    const TScanEnd end{*this};
+    Scanning = true;
+    std::vector<uint64_t> locked;
     TPokemonRecord record;
-    ReadBytes(record.Raw.data(), record.Raw.size(), (Position - 1) * TPokemonRecord::Size);
-    DecodeFields(record);
-    change(record);
-    RewriteLastRecord(record);
+    while (!AtEndOfFile()) {
+        ReadNextRecord(record);
+        if (chosen(record)) {
+            RequireWritable();
+            LockRecord(Position - 1, F_WRLCK);
+            locked.push_back(Position - 1);
+        }
+    }
+    for (const uint64_t index : locked) {
+        ChangeLockedRecord(index, change);
+    }
+    CloseMonsterFile();
+    return static_cast<int>(locked.size());
 }
 
 void TMonsterFile::CloseMonsterFile() {
@@ -257,19 +294,18 @@ void TMonsterFile::CloseMonsterFile() {
     }
 }
 
+TMonsterFile::TScanEnd::~TScanEnd() {
+    File.Scanning = false;
+    if (File.IsOpen()) {
+        File.Calls->Close(std::exchange(File.Descriptor, -1));
+    }
+}
+
 bool TMonsterFile::Scan(const std::function<bool(const TPokemonRecord&)>& visit) {
     if (!OpenMonsterFile()) {
         return false;
     }
-    struct ScanEnd {
-        TMonsterFile& File;
-        ~ScanEnd() {
-            File.Scanning = false;
-            if (File.IsOpen()) {
-                File.Calls->Close(std::exchange(File.Descriptor, -1));
-            }
-        }
-    } end{*this};
+    const TScanEnd end{*this};
     Scanning = true;
     TPokemonRecord record;  // one buffer for the whole scan
     while (!AtEndOfFile()) {

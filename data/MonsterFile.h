@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -94,6 +95,15 @@ class TMonsterFile {
     // nothing.
     void ChangeLastRecord(const std::function<void(TPokemonRecord&)>& change);
 
+    // Changes every record that chosen picks, in one open of the file: each is locked against
+    // every other open as the reading finds it, and only once all of them are locked are they
+    // read again, changed by change and written, then let go. So the change is made to all of
+    // them or, when one of them stays locked elsewhere through every try (TRecordBusy), to
+    // none. Gives how many records were changed; nothing, having done nothing, when the file
+    // cannot be opened.
+    std::optional<int> ChangeRecords(const std::function<bool(const TPokemonRecord&)>& chosen,
+                                     const std::function<void(TPokemonRecord&)>& change);
+
     void CloseMonsterFile();
 
     bool IsOpen() const { return Descriptor >= 0; }
@@ -109,7 +119,14 @@ class TMonsterFile {
     void RequireWritable() const;
     void ReadBlock();
     void ReadBytes(uint8_t* buffer, size_t size, uint64_t at);
-    void LockLastRecord(short type);
+    void LockRecord(uint64_t index, short type);
+    void WriteRecord(uint64_t index, const TPokemonRecord& record);
+    void ChangeLockedRecord(uint64_t index, const std::function<void(TPokemonRecord&)>& change);
+    // Ends a scan: closes the file, which lets every lock of it go.
+    struct TScanEnd {
+        TMonsterFile& File;
+        ~TScanEnd();
+    };
 
     TFileCalls* Calls = &TFileCalls::System();
     std::function<void(std::chrono::milliseconds)> LockWait;

@@ -71,13 +71,10 @@ TRecordChange NotesChange(std::string_view memoText) {
 
 bool ChangeRecordsOf(TMonsterFile& file, uint16_t number, const TRecordChange& change,
                      const std::function<void()>& written) {
-    return file.Scan([&](const TPokemonRecord& record) {
-        if (record.Number == number) {
-            file.ChangeLastRecord(change);
-            if (written) {
-                written();
-            }
-        }
-        return true;
-    });
+    const std::optional<int> count = file.ChangeRecords(
+        [number](const TPokemonRecord& record) { return record.Number == number; }, change);
+    for (int i = 0; written && i < count.value_or(0); ++i) {
+        written();
+    }
+    return count.has_value();
 }

@@ -40,9 +40,11 @@ TNotesFit NotesThatFit(std::string_view inserted, int used = 0);
 std::string NotesFieldText(std::string_view memoText);
 TRecordChange NotesChange(std::string_view memoText);
 
-// Changes every record of the data file whose number is number, in file order. Each is changed
-// as it stands in the file at that moment, under a lock (TMonsterFile::ChangeLastRecord), so
-// that a change another instance of the program made to it meanwhile is kept. Calls written
-// after each record written. False, having changed nothing, when the file cannot be opened.
+// Changes every record of the data file whose number is number, in file order: all of them
+// or, when one is locked by another instance of the program through every try (TRecordBusy),
+// none. Each is changed as it stands in the file once all are locked
+// (TMonsterFile::ChangeRecords), so that a change another instance made to it meanwhile is
+// kept. Calls written for each record written, once all are. False, having changed nothing,
+// when the file cannot be opened.
 bool ChangeRecordsOf(TMonsterFile& file, uint16_t number, const TRecordChange& change,
                      const std::function<void()>& written = {});

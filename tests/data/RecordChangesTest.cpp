@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <initializer_list>
 #include <string>
 #include <vector>
 
+#include "HeldRecordLock.h"
 #include "TestDataFolder.h"
 
 namespace {
@@ -151,4 +153,33 @@ TEST(RecordChanges, NothingIsChangedWithoutADataFileOrARecordOfTheNumber) {
     EXPECT_TRUE(ChangeRecordsOf(file, 25, SeenChange(true), [&] { ++written; }));
     EXPECT_EQ(written, 0);
     EXPECT_EQ(folder.ReadFile("Data.JLD"), before);
+}
+
+// A number with two records, the second locked by another copy of the program through every
+// try: neither is written, so the file never holds a change the window then takes back. Once
+// the other copy lets go, both are.
+TEST(RecordChanges, AChangeIsWrittenToEveryRecordOfTheNumberOrToNone) {
+    TestDataFolder folder;
+    folder.WriteRecords(
+        {MakeCreature(25, "Pikachu"), MakeCreature(7, "Squirtle"), MakeCreature(25, "Pikachu")});
+    const std::string before = folder.ReadFile("Data.JLD");
+    HeldRecordLock other(folder.DataFile(), 2);
+    ASSERT_TRUE(other.IsHeld());
+    TMonsterFile file(folder.DataFile());
+    file.UseLockWait([](std::chrono::milliseconds) {});
+    int written = 0;
+
+    EXPECT_THROW(ChangeRecordsOf(file, 25, SeenChange(true), [&] { ++written; }), TRecordBusy);
+
+    EXPECT_EQ(written, 0);
+    EXPECT_EQ(folder.ReadFile("Data.JLD"), before);
+    EXPECT_FALSE(file.IsOpen());
+
+    other.Release();
+    EXPECT_TRUE(ChangeRecordsOf(file, 25, SeenChange(true), [&] { ++written; }));
+    EXPECT_EQ(written, 2);
+    const std::vector<TPokemonRecord> after = folder.ReadRecords();
+    EXPECT_EQ(after[0].Seen, 1);
+    EXPECT_EQ(after[1].Seen, 0);
+    EXPECT_EQ(after[2].Seen, 1);
 }
