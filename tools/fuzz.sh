@@ -26,9 +26,10 @@ declare -A max_len=(
   [data_folder]=256
   [map_places]=1024
   [marks_csv]=4096
+  [game_save]=33000
 )
 targets=(data_file config attack_file version_text number mail_shortcut wave_file
-         sheet_layout data_folder map_places marks_csv)
+         sheet_layout data_folder map_places marks_csv game_save)
 
 bash tools/setup.sh --fuzz
 launcher=()
