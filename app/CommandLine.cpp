@@ -1,10 +1,12 @@
 #include "app/CommandLine.h"
 
 #include <QCommandLineParser>
+#include <optional>
 
 #include "app/ArgumentText.h"
 #include "common/ProductInfo.h"
 #include "data/Collection.h"
+#include "data/EditDistance.h"
 
 namespace {
 
@@ -22,6 +24,45 @@ TCommandLine Refused(const QString& reason) {
     return TextOnly(
         TAction::Refuse,
         QStringLiteral("pcfaunalog: %1\nTry 'pcfaunalog --help' for the usage.\n").arg(reason));
+}
+
+// The first argument written with one dash before a word, such as "-print-checklist": no option
+// of this program. Qt's parser would read it as a row of one-letter options, any h in it
+// asking for the usage and any v for the version. The word after an option that takes a value
+// is that value, whatever it looks like, and so is every argument after "--".
+std::optional<QString> OneDashWord(const QStringList& arguments, const QStringList& valueOptions) {
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (argument == QLatin1String("--")) {
+            break;
+        }
+        if (valueOptions.contains(argument)) {
+            ++i;
+        } else if (argument.size() > 2 && argument.startsWith(QLatin1Char('-')) &&
+                   !argument.startsWith(QLatin1String("--"))) {
+            return argument;
+        }
+    }
+    return std::nullopt;
+}
+
+// "Unknown option '-print-checklist': did you mean --print-checklist?", when the word is one
+// of the long options' names, or nearly.
+QString UnknownWord(const QString& word, const QStringList& longNames) {
+    const std::string typed = word.mid(1).toStdString();
+    constexpr int Nearly = 2;
+    int nearest = Nearly + 1;
+    QString resembled;
+    for (const QString& name : longNames) {
+        const int distance = EditDistance(typed, name.toStdString(), Nearly);
+        if (distance < nearest) {
+            nearest = distance;
+            resembled = name;
+        }
+    }
+    const QString unknown = QStringLiteral("Unknown option '%1'").arg(word);
+    return resembled.isEmpty() ? unknown + QLatin1Char('.')
+                               : unknown + QStringLiteral(": did you mean --%1?").arg(resembled);
 }
 
 }  // namespace
@@ -73,6 +114,23 @@ TCommandLine ReadCommandLine(const QStringList& arguments, bool applicationOptio
         QStringLiteral("FILE"),
         QStringLiteral("The PDF file that --print-pdf or --print-checklist writes."),
         QStringLiteral("[FILE]"));
+
+    QStringList longNames;
+    QStringList valueOptions;
+    for (const QCommandLineOption* option : {&printPdf, &machines, &screenshot, &exportMarks,
+                                             &importMarks, &progress, &printChecklist}) {
+        longNames << option->names().constFirst();
+        if (!option->valueName().isEmpty()) {
+            valueOptions << QStringLiteral("--") + option->names().constFirst();
+        }
+    }
+    longNames << QStringLiteral("help") << QStringLiteral("version");
+    // Before the application object has taken its own options ("-platform", "-reverse"), such a
+    // word may be one of them.
+    if (const std::optional<QString> word = OneDashWord(arguments, valueOptions)) {
+        return applicationOptionsTaken ? Refused(UnknownWord(*word, longNames))
+                                       : TextOnly(TAction::Undecided, {});
+    }
 
     const bool parsed = parser.parse(arguments);
     if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {

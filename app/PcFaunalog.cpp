@@ -8,7 +8,6 @@
 #include <QImageReader>
 #include <QMediaDevices>
 #include <QSoundEffect>
-#include <QTextStream>
 #include <QTimer>
 #include <optional>
 #include <thread>
@@ -23,6 +22,7 @@
 #include "app/ProgramIcon.h"
 #include "app/ScreenshotCommand.h"
 #include "collection/Faunalog_Collection.h"
+#include "common/ConsoleLines.h"
 #include "common/Faunalog_Module.h"
 #include "common/MessageBoxes.h"
 #include "common/ProductInfo.h"
@@ -125,10 +125,10 @@ std::optional<int> AnswerWithText(const TCommandLine& command) {
     switch (command.Action) {
         case TAction::ShowHelp:
         case TAction::ShowVersion:
-            QTextStream(stdout) << command.Text;
+            PrintLines(stdout, command.Text);
             return 0;
         case TAction::Refuse:
-            QTextStream(stderr) << command.Text;
+            PrintLines(stderr, command.Text);
             return 2;
         default:
             return std::nullopt;
@@ -189,9 +189,11 @@ int RunPcFaunalog(int argc, char** argv) {
         }
     }
     if (!displayNamed && command.Action == TAction::ShowWindow) {
-        QTextStream(stderr) << "pcfaunalog: cannot show the window: no display is set "
-                               "(DISPLAY or WAYLAND_DISPLAY). --print-pdf, --print-checklist, "
-                               "--export-marks, --import-marks and --progress run without one.\n";
+        PrintError(
+            QStringLiteral("cannot show the window: no display is set (DISPLAY or "
+                           "WAYLAND_DISPLAY). --print-pdf, --print-checklist, "
+                           "--export-marks, --import-marks and --progress run without "
+                           "one."));
         return 1;
     }
     if (command.Action != TAction::ShowWindow) {

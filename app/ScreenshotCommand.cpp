@@ -6,17 +6,17 @@
 #include <QImageWriter>
 #include <QPixmap>
 #include <QScreen>
-#include <QTextStream>
 #include <QTimer>
 #include <QWidget>
 
+#include "common/ConsoleLines.h"
 #include "data/FileReplacement.h"
 
 namespace {
 
 void Finish(const QString& reason, int code) {
     if (!reason.isEmpty()) {
-        QTextStream(stderr) << "pcfaunalog: " << reason << Qt::endl;
+        PrintError(reason);
     }
     QCoreApplication::exit(code);
 }

@@ -3,8 +3,8 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTextStream>
 
+#include "common/ConsoleLines.h"
 #include "common/ScreenCentre.h"
 
 namespace {
@@ -85,11 +85,13 @@ TMessageButton ShowMessage(QWidget* parent, TMessageKind kind, const QString& te
                            std::initializer_list<TMessageButton> buttons) {
     const KindLook look = LookOf(kind);
     if (MessagesToErrorOutput) {
-        QTextStream(stderr) << "pcfaunalog: " << look.Caption << ": " << text << Qt::endl;
+        PrintError(QString::fromLatin1(look.Caption) + QStringLiteral(": ") + text);
         return *buttons.begin();
     }
     TMessageBox box(look.Icon, QString::fromLatin1(look.Caption), text, QMessageBox::NoButton,
                     parent);
+    // The texts name files, records and what a server said: none of them is markup.
+    box.setTextFormat(Qt::PlainText);
     for (TMessageButton button : buttons) {
         const ButtonLook buttonLook = LookOf(button);
         box.addButton(buttonLook.Standard)->setText(QString::fromLatin1(buttonLook.Caption));

@@ -1,5 +1,6 @@
 list(APPEND UI_SOURCES
   common/CheckedSaveFile.cpp
+  common/ConsoleLines.cpp
   common/Faunalog_Module.cpp
   common/HttpClient.cpp
   common/MailLink.cpp

@@ -1,12 +1,12 @@
 #include "print/PrintPdfCommand.h"
 
 #include <QPrinter>
-#include <QTextStream>
 
 #include <cerrno>
 #include <cstring>
 #include <exception>
 
+#include "common/ConsoleLines.h"
 #include "common/PdfInMemory.h"
 #include "data/FileReplacement.h"
 #include "data/NumberConversion.h"
@@ -16,7 +16,7 @@
 namespace {
 
 int Fail(const QString& reason) {
-    QTextStream(stderr) << "pcfaunalog: " << reason << Qt::endl;
+    PrintError(reason);
     return 1;
 }
 

@@ -5,6 +5,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTextDocument>
 #include <algorithm>
 
 #include "common/Faunalog_Module.h"
@@ -175,7 +176,8 @@ void TVersionCheckForm::EndFailedCheck(const QString& reason) {
 void TVersionCheckForm::SetStatus(const QString& text) {
     const QString shown = FitStatus(text, ProPanel->fontMetrics(), ProcBevel->width() - 8);
     ProPanel->setText(shown);
-    ProPanel->setToolTip(text);
+    // A tooltip would take markup in the server's words for its own.
+    ProPanel->setToolTip(Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal));
     ProcBevel->setHidden(shown.contains(QLatin1Char('\n')));
 }
 

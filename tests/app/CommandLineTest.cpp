@@ -99,6 +99,17 @@ class CommandLineTest : public QObject {
         refused("file after progress", {"--progress", "a.txt"}, "Unexpected argument 'a.txt'.");
         refused("machines with checklist", {"--print-checklist", "Red", "a.pdf", "--machines"},
                 "--machines is used only with --print-pdf.");
+        // A word after one dash is no row of one-letter options: its h is no help, its v no
+        // version.
+        refused("a long option with one dash", {"-print-checklist", "Silver", "out.pdf"},
+                "Unknown option '-print-checklist': did you mean --print-checklist?");
+        refused("a long option mistyped, one dash", {"-progres"},
+                "Unknown option '-progres': did you mean --progress?");
+        refused("a word with a v", {"-verbose"}, "Unknown option '-verbose'.");
+        refused("a word with an h", {"-hush", "--progress"}, "Unknown option '-hush'.");
+        QTest::newRow("a marks file named like an option")
+            << QStringList{"--export-marks", "-verbose.csv", "--", "-x"} << 2 << ""
+            << "pcfaunalog: Unexpected argument '-x'.\n" + Hint << false;
     }
     void answersWithoutStarting() {
         QFETCH(QStringList, arguments);

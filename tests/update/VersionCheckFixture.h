@@ -10,6 +10,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
 
 #include "FindControl.h"
 #include "ModalBoxWatcher.h"
@@ -93,7 +94,12 @@ struct CheckFixture {
     }
 
     // The whole status line, which the panel shows as its tooltip.
-    QString Status() const { return ProPanel()->toolTip(); }
+    // The whole status, as the status line's tooltip shows it.
+    QString Status() const {
+        QTextDocument shown;
+        shown.setHtml(ProPanel()->toolTip());
+        return shown.toPlainText();
+    }
 
     QStringList FilesInFolder() const { return QDir(Folder.path()).entryList(QDir::Files); }
 
