@@ -1,12 +1,12 @@
 #include "app/CollectionCommands.h"
 
-#include <QTextStream>
 #include <ctime>
 #include <optional>
 #include <string>
 
 #include "app/CommandLine.h"
 #include "collection/ChecklistPrinting.h"
+#include "common/ConsoleLines.h"
 #include "common/MessageBoxes.h"
 #include "data/Collection.h"
 #include "data/DataFolder.h"
@@ -25,18 +25,21 @@ QString Text(const std::string& utf8) {
 }
 
 int Fail(const QString& reason) {
-    QTextStream(stderr) << "pcfaunalog: " << reason << Qt::endl;
+    PrintError(reason);
     return 1;
+}
+
+void Print(const QString& line) {
+    PrintLine(stdout, line);
 }
 
 // Each game on a line of its own, then all creatures: the name, then how many are seen, how
 // many caught and how many are in the game.
 int PrintProgress(const TCollection& collection) {
-    QTextStream out(stdout);
-    const auto line = [&out](QString name, const TProgress& progress) {
-        out << name.leftJustified(8) << QStringLiteral("%1").arg(progress.Seen, 6)
-            << QStringLiteral("%1").arg(progress.Caught, 8)
-            << QStringLiteral("%1").arg(progress.InGame, 9) << '\n';
+    const auto line = [](QString name, const TProgress& progress) {
+        Print(name.leftJustified(8) + QStringLiteral("%1").arg(progress.Seen, 6) +
+              QStringLiteral("%1").arg(progress.Caught, 8) +
+              QStringLiteral("%1").arg(progress.InGame, 9));
     };
     for (const TGame game : AllGames) {
         line(QString::fromLatin1(GameName(game)), collection.In(game));
@@ -53,8 +56,8 @@ int ExportMarks(const TCollection& collection, const std::string& file) {
     return 0;
 }
 
-// Says what the file changes, keeps the marks as they were in the data folder, then changes
-// the records.
+// Says what the file changes, keeps the marks as they are now in the data folder, then changes
+// the records; ends with 1 when any planned change could not be written.
 int ImportMarks(TMonsterFile& dataFile, const TCollection& collection, const QString& folder,
                 const std::string& file) {
     const auto read = ReadMarksFile(file);
@@ -67,38 +70,35 @@ int ImportMarks(TMonsterFile& dataFile, const TCollection& collection, const QSt
                         : QStringLiteral("\"%1\": %2").arg(Text(file), Text(error->Reason)));
     }
     const TImportPlan plan = PlanImport(collection.Entries, std::get<std::vector<TMarksRow>>(read));
-    QTextStream out(stdout);
     for (const std::string& skipped : plan.Skipped) {
-        out << "Skipped: " << Text(skipped) << '\n';
+        Print(QStringLiteral("Skipped: ") + Text(skipped));
     }
     if (plan.Changes.empty()) {
-        out << "Nothing to change." << Qt::endl;
+        Print(QStringLiteral("Nothing to change."));
         return 0;
     }
-    out << QStringLiteral("The import changes %1 seen marks, %2 caught marks and %3 notes.\n")
-               .arg(plan.SeenChanged)
-               .arg(plan.CaughtChanged)
-               .arg(plan.NotesChanged);
-    const TMarksBackup backup =
-        WriteMarksBackup(folder.toStdString(), collection.Entries, std::time(nullptr));
-    if (!backup.Failure.empty()) {
-        return Fail(QStringLiteral("nothing was imported: the marks as they are could not be "
-                                   "kept first: %1")
-                        .arg(Text(backup.Failure)));
+    Print(QStringLiteral("The import changes %1 seen marks, %2 caught marks and %3 notes.")
+              .arg(plan.SeenChanged)
+              .arg(plan.CaughtChanged)
+              .arg(plan.NotesChanged));
+    const TImportOutcome outcome =
+        ImportPlanned(dataFile, plan, folder.toStdString(), std::time(nullptr));
+    if (!outcome.Failure.empty()) {
+        return Fail(QStringLiteral("nothing was imported: ") + Text(outcome.Failure));
     }
-    out << "The marks and notes as they were are kept in \"" << Text(backup.Path) << "\"."
-        << Qt::endl;
-    try {
-        if (!ApplyImport(dataFile, plan)) {
-            return Fail(DataFileMissingText);
-        }
-    } catch (const TRecordBusy&) {
-        return Fail(QStringLiteral("another copy of the program is changing the data file, so "
-                                   "the import stopped; importing \"%1\" keeps the marks and notes "
-                                   "as they were.")
-                        .arg(Text(backup.Path)));
+    Print(QStringLiteral("The marks and notes as they were are kept in \"%1\".")
+              .arg(Text(outcome.BackupPath)));
+    if (outcome.Result.NotImported.empty()) {
+        return 0;
     }
-    return 0;
+    for (const std::string& left : outcome.Result.NotImported) {
+        Print(QStringLiteral("Not imported: ") + Text(left));
+    }
+    return Fail(QStringLiteral("%1 of the %2 planned changes were not imported; importing \"%3\" "
+                               "brings back the marks and notes as they were.")
+                    .arg(outcome.Result.NotImported.size())
+                    .arg(plan.Changes.size())
+                    .arg(Text(outcome.BackupPath)));
 }
 
 }  // namespace

@@ -246,6 +246,7 @@ void TCollectionForm::CreateButtons() {
     CloseButton = MakeButton(this, "CloseButton", QStringLiteral("Close"));
     StatusText = new QLabel(this);
     StatusText->setObjectName(QStringLiteral("StatusText"));
+    StatusText->setTextFormat(Qt::PlainText);  // it names the user's files
     StatusText->setWordWrap(true);
     StatusText->setTextInteractionFlags(Qt::TextSelectableByMouse);
 }
@@ -535,37 +536,38 @@ void TCollectionForm::ImportButtonClick() {
                     {TMessageButton::Yes, TMessageButton::No}) != TMessageButton::Yes) {
         return;
     }
-    const TMarksBackup backup = WriteMarksBackup(Faunalog.DataFolder().toStdString(),
-                                                 collection->Entries, std::time(nullptr));
-    if (!backup.Failure.empty()) {
-        ShowErrorBox(this, QStringLiteral("Nothing was imported: the marks and notes as they are "
-                                          "could not be kept first: %1")
-                               .arg(Utf8Text(backup.Failure)));
-        return;
-    }
-    const QString kept = Utf8Text(backup.Path);
-    std::optional<int> written;
-    try {
-        written = ApplyImport(MonsterFile, plan);
-    } catch (const TRecordBusy&) {
-        Faunalog.ReloadMarks();
-        ShowMessage(this, TMessageKind::Warning,
-                    QStringLiteral("Another copy of the program is changing the data file, so the "
-                                   "import stopped before its end. Importing \"%1\" brings back "
-                                   "the marks and notes as they were.")
-                        .arg(kept));
-        return;
-    }
-    if (!written) {
-        ShowErrorBox(this, DataFileMissingText);
+    // The data file is read again now: what changed while the question was open is kept in
+    // the backup, and a record changed meanwhile is left as it is.
+    const TImportOutcome outcome =
+        ImportPlanned(MonsterFile, plan, Faunalog.DataFolder().toStdString(), std::time(nullptr));
+    if (!outcome.Failure.empty()) {
+        ShowErrorBox(this,
+                     QStringLiteral("Nothing was imported: %1.").arg(Utf8Text(outcome.Failure)));
         return;
     }
     Faunalog.ReloadMarks();
+    const QString kept = Utf8Text(outcome.BackupPath);
+    const TImportResult& result = outcome.Result;
+    if (!result.NotImported.empty()) {
+        QStringList left;
+        for (const std::string& line : result.NotImported) {
+            left << Utf8Text(line);
+        }
+        ShowMessage(this, TMessageKind::Warning,
+                    QStringLiteral("The marks and notes of %1 creatures were imported; %2 of the "
+                                   "planned changes were not:\n%3\n\nImporting \"%4\" brings back "
+                                   "the marks and notes as they were.")
+                        .arg(result.Written)
+                        .arg(left.size())
+                        .arg(left.join(QLatin1Char('\n')))
+                        .arg(kept));
+        return;
+    }
     ShowMessage(this, TMessageKind::Information,
                 QStringLiteral("The marks and notes of %1 creatures were imported. Those they "
                                "had before are kept in \"%2\": importing that file undoes this "
                                "import.")
-                    .arg(*written)
+                    .arg(result.Written)
                     .arg(kept));
 }
 

@@ -1,6 +1,7 @@
 #include "data/FileReplacement.h"
 
 #include <fcntl.h>
+#include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -154,7 +155,8 @@ bool TFileReplacement::Write(std::string_view bytes) {
     return Error.empty();
 }
 
-bool TFileReplacement::Commit() {
+// Every byte of the new file on the disk, and the file closed.
+bool TFileReplacement::Finish() {
     if (!Error.empty()) {
         return false;
     }
@@ -169,8 +171,42 @@ bool TFileReplacement::Commit() {
     if (::close(descriptor) != 0) {
         return FailWith(errno);
     }
+    return true;
+}
+
+bool TFileReplacement::Commit() {
+    if (!Finish()) {
+        return false;
+    }
     if (!NewPath.empty() && ::rename(NewPath.c_str(), Path.c_str()) != 0) {
         return FailWith(errno);
+    }
+    NewPath.clear();
+    return true;
+}
+
+bool TFileReplacement::CommitAsNew() {
+    if (!Finish()) {
+        return false;
+    }
+    if (NewPath.empty()) {
+        return Fail("the file was there already");  // written in place
+    }
+    int error = 0;
+    if (::renameat2(AT_FDCWD, NewPath.c_str(), AT_FDCWD, Path.c_str(), RENAME_NOREPLACE) != 0) {
+        error = errno;
+        // A file system that cannot rename without replacing (NFS): a new link fails when
+        // the name is taken.
+        if (error == EINVAL && ::link(NewPath.c_str(), Path.c_str()) == 0) {
+            error = 0;
+            ::unlink(NewPath.c_str());
+        } else if (error == EINVAL) {
+            error = errno;
+        }
+    }
+    if (error != 0) {
+        Taken = error == EEXIST;
+        return FailWith(error);
     }
     NewPath.clear();
     return true;

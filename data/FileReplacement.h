@@ -34,6 +34,10 @@ class TFileReplacement {
     // Puts the new file in place of the old one; false, with the old file kept, when any
     // byte of it could not be written.
     bool Commit();
+    // Puts the new file under the name only while nothing has that name; false, with nothing
+    // replaced and NameWasTaken() true, when something has it, however late it came.
+    bool CommitAsNew();
+    bool NameWasTaken() const { return Taken; }
 
     // Why the file could not be written; empty while nothing failed.
     const std::string& ErrorText() const { return Error; }
@@ -43,6 +47,7 @@ class TFileReplacement {
     bool FailWith(int error);
     bool OpenInPlace();
     void Discard();
+    bool Finish();
 
     std::string Path;
     TLockedFolder LockedFolder;
@@ -50,6 +55,7 @@ class TFileReplacement {
     int Descriptor = -1;
     off_t Size = 0;  // bytes written
     std::string Error;
+    bool Taken = false;
 };
 
 // Replaces the file with the bytes through TFileReplacement. Returns the empty text on

@@ -30,6 +30,29 @@ void AppendField(std::string& out, std::string_view text) {
     out += '"';
 }
 
+// A text that a spreadsheet would take for a formula (OWASP's advice on CSV injection): one
+// that begins with =, +, -, @, a tab or a carriage return. It is written after a quote mark,
+// and so is a text that begins with one, so that the reader takes exactly one away again.
+bool NeedsFormulaGuard(std::string_view text) {
+    return !text.empty() &&
+           std::string_view("=+-@\t\r'").find(text.front()) != std::string_view::npos;
+}
+constexpr char FormulaGuard = '\'';
+
+// A name or notes field, as a spreadsheet shows it without running it.
+void AppendTextField(std::string& out, std::string_view text) {
+    if (NeedsFormulaGuard(text)) {
+        AppendField(out, FormulaGuard + std::string(text));
+    } else {
+        AppendField(out, text);
+    }
+}
+
+// The text of a name or notes field without the quote mark the writer put before it.
+std::string_view WithoutFormulaGuard(std::string_view field) {
+    return field.starts_with(FormulaGuard) ? field.substr(1) : field;
+}
+
 // Why the file is refused, thrown from wherever the reading finds it.
 struct TRefusal {
     TMarksCsvError Error;
@@ -179,42 +202,32 @@ bool Flag(std::string_view text, int line, std::string_view name) {
     return text == "1";
 }
 
-// The notes as the notes box holds them: every line break a line feed alone.
-std::string NotesLines(std::string_view text) {
-    std::string lines;
-    lines.reserve(text.size());
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text.substr(i, 2) != "\r\n") {
-            lines += text[i];
-        }
-    }
-    return lines;
-}
-
 std::string CharacterText(std::string_view utf8, char32_t character) {
     std::array<char, 16> code{};
     std::snprintf(code.data(), code.size(), "U+%04X", static_cast<unsigned>(character));
     return std::string(utf8) + " (" + code.data() + ")";
 }
 
+// The notes as the record keeps them: every character as the file has it, line breaks too,
+// whether a carriage return and a line feed, or either alone.
 std::string NotesField(std::string_view text, int line) {
-    const std::string lines = NotesLines(text);
-    for (size_t pos = 0; pos < lines.size();) {
-        const TUtf8Char next = Utf8CharAt(lines, pos);  // the reader let only UTF-8 through
+    for (size_t pos = 0; pos < text.size();) {
+        const TUtf8Char next = Utf8CharAt(text, pos);  // the reader let only UTF-8 through
         if (!next.Character || !NotesCanHold(*next.Character)) {
             Refuse(line,
                    "the notes hold " +
-                       CharacterText(lines.substr(pos, next.Size), next.Character.value_or(0)) +
+                       CharacterText(text.substr(pos, next.Size), next.Character.value_or(0)) +
                        ", which a record cannot keep");
         }
         pos += next.Size;
     }
-    if (const int length = NotesLength(lines); length > NotesFieldLength) {
-        Refuse(line, "the notes take " + std::to_string(length) + " characters, more than the " +
-                         std::to_string(NotesFieldLength) +
-                         " a record holds (a line break takes two)");
+    std::string notes = Utf8ToWin1252(text);
+    if (notes.size() > static_cast<size_t>(NotesFieldLength)) {
+        Refuse(line, "the notes take " + std::to_string(notes.size()) +
+                         " characters, more than the " + std::to_string(NotesFieldLength) +
+                         " a record holds (a carriage return and a line feed take two)");
     }
-    return NotesFieldText(lines);
+    return notes;
 }
 
 TMarksRow RowOf(int line, const std::vector<std::string>& fields) {
@@ -229,10 +242,10 @@ TMarksRow RowOf(int line, const std::vector<std::string>& fields) {
     TMarksRow row;
     row.Line = line;
     row.Number = *number;
-    row.Name = Utf8ToWin1252(fields[1]);
+    row.Name = Utf8ToWin1252(WithoutFormulaGuard(fields[1]));
     row.Seen = Flag(fields[2], line, "Seen");
     row.Caught = Flag(fields[3], line, "Caught");
-    row.Notes = NotesField(fields[4], line);
+    row.Notes = NotesField(WithoutFormulaGuard(fields[4]), line);
     return row;
 }
 
@@ -244,10 +257,10 @@ std::string MarksCsv(const std::vector<TCollectionEntry>& entries) {
     for (const TCollectionEntry& entry : entries) {
         csv += std::to_string(entry.Number);
         csv += ',';
-        AppendField(csv, Win1252ToUtf8(entry.Name));
+        AppendTextField(csv, Win1252ToUtf8(entry.Name));
         csv += entry.Seen ? ",1" : ",0";
         csv += entry.Caught ? ",1," : ",0,";
-        AppendField(csv, Win1252ToUtf8(entry.Notes));
+        AppendTextField(csv, Win1252ToUtf8(entry.Notes));
         csv += "\r\n";
     }
     return csv;

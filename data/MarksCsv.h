@@ -14,7 +14,9 @@
 //
 // one row per record, Seen and Caught 0 or 1. Fields holding a comma, a quote or a line break
 // are quoted, their quotes doubled. Rows end with CR LF; a line break inside notes is written
-// as the record holds it.
+// as the record holds it. A name or notes that a spreadsheet would take for a formula (it
+// begins with =, +, -, @, a tab or a carriage return), or that begins with a quote mark ', is
+// written after a quote mark ', which the reader takes away again.
 
 inline constexpr std::string_view MarksCsvHeader = "Number,Name,Seen,Caught,Notes";
 
@@ -28,7 +30,7 @@ struct TMarksRow {
     std::string Name;
     bool Seen = false;
     bool Caught = false;
-    std::string Notes;  // a line break as carriage return and line feed
+    std::string Notes;  // line breaks as the file has them
 };
 
 // Why a file cannot be read: the line and the reason, and nothing of it is used.
@@ -39,6 +41,7 @@ struct TMarksCsvError {
 
 // The rows of a marks file. It is refused whole for an unknown header, bad quoting, a row
 // without five fields, a number out of 0..65535, a flag other than 0 or 1, or notes that the
-// record cannot hold (too long, or characters outside Windows-1252). Lines may end in CR LF
-// or LF alone; a file may end with or without a line break.
+// record cannot hold (more than its 70 characters, or characters outside Windows-1252). Lines
+// may end in CR LF or LF alone; a file may end with or without a line break. One quote mark '
+// before a name or notes is taken away. Whatever MarksCsv writes reads back as it was.
 std::variant<std::vector<TMarksRow>, TMarksCsvError> ReadMarksCsv(std::string_view bytes);

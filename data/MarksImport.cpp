@@ -23,6 +23,40 @@ bool IsPlanned(const TPokemonRecord& record, const TImportPlan::TChange& change)
     return record.Number == change.Number && record.Name == change.Name;
 }
 
+// Whether the record's marks and notes are still those the plan was made from.
+bool IsAsPlannedFrom(const TPokemonRecord& record, const TImportPlan::TChange& change) {
+    const TCollectionEntry now = CollectionEntryOf(record);
+    return now.Seen == change.SeenBefore && now.Caught == change.CaughtBefore &&
+           now.Notes == change.NotesBefore;
+}
+
+// The notes with every carriage return and line feed a line feed alone.
+std::string WithLineFeeds(std::string_view notes) {
+    std::string lines;
+    for (size_t i = 0; i < notes.size(); ++i) {
+        if (notes.substr(i, 2) != "\r\n") {
+            lines += notes[i];
+        }
+    }
+    return lines;
+}
+
+bool SameNotes(std::string_view one, std::string_view other) {
+    return one == other || WithLineFeeds(one) == WithLineFeeds(other);
+}
+
+// "025 Pikachu: why".
+std::string NotImported(const TImportPlan::TChange& change, std::string_view why) {
+    std::string number = std::to_string(change.Number);
+    number.insert(0, number.size() < 3 ? 3 - number.size() : 0, '0');
+    return number + " " + Win1252ToUtf8(change.Name) + ": " + std::string(why);
+}
+
+bool SameRow(const TMarksRow& row, const TCollectionEntry& entry) {
+    return row.Number == entry.Number && row.Name == entry.Name && row.Seen == entry.Seen &&
+           row.Caught == entry.Caught && row.Notes == entry.Notes;
+}
+
 // A file of the folder whose name is free: no file, folder or link has it.
 bool IsFreeName(const std::string& path) {
     struct stat info {};
@@ -70,20 +104,22 @@ TImportPlan PlanImport(const std::vector<TCollectionEntry>& records,
         const bool seen = row.Seen || row.Caught;
         const bool seenChanged = seen != record.Seen;
         const bool caughtChanged = row.Caught != record.Caught;
-        const bool notesChanged = row.Notes != record.Notes;
+        const bool notesChanged = !SameNotes(row.Notes, record.Notes);
         if (!seenChanged && !caughtChanged && !notesChanged) {
             continue;
         }
         plan.SeenChanged += seenChanged ? 1 : 0;
         plan.CaughtChanged += caughtChanged ? 1 : 0;
         plan.NotesChanged += notesChanged ? 1 : 0;
-        plan.Changes.push_back({index, record.Number, record.Name, seen, row.Caught, row.Notes});
+        plan.Changes.push_back({index, record.Number, record.Name, seen, row.Caught,
+                                notesChanged ? row.Notes : record.Notes, record.Seen, record.Caught,
+                                record.Notes});
     }
     std::ranges::sort(plan.Changes, {}, &TImportPlan::TChange::Record);
     return plan;
 }
 
-std::optional<int> ApplyImport(TMonsterFile& file, const TImportPlan& plan) {
+std::optional<TImportResult> ApplyImport(TMonsterFile& file, const TImportPlan& plan) {
     std::vector<const TImportPlan::TChange*> changes;
     for (const TImportPlan::TChange& change : plan.Changes) {
         changes.push_back(&change);
@@ -91,35 +127,57 @@ std::optional<int> ApplyImport(TMonsterFile& file, const TImportPlan& plan) {
     std::ranges::sort(changes, {}, &TImportPlan::TChange::Record);
     auto next = changes.begin();
     size_t index = 0;
-    int written = 0;
+    TImportResult result;
+    const auto notImported = [&](const TImportPlan::TChange& change, std::string_view why) {
+        result.NotImported.push_back(NotImported(change, why));
+    };
     const bool opened = file.Scan([&](const TPokemonRecord& scanned) {
         const size_t at = index++;
-        while (next != changes.end() && (*next)->Record < at) {
-            ++next;  // a record planned twice is written once
-        }
-        if (next == changes.end()) {
-            return false;
-        }
-        if ((*next)->Record == at && IsPlanned(scanned, **next)) {
+        for (; next != changes.end() && (*next)->Record == at; ++next) {
             const TImportPlan::TChange& change = **next;
-            bool changed = false;
-            file.ChangeLastRecord([&](TPokemonRecord& record) {
-                // Another copy of the program may have changed the record since it was read.
-                if (IsPlanned(record, change)) {
-                    record.Seen = change.Seen ? 1 : 0;
-                    record.Caught = change.Caught ? 1 : 0;
-                    record.Notes = change.Notes;
-                    changed = true;
+            if (!IsPlanned(scanned, change)) {
+                notImported(change, "the data file holds another creature there now");
+                continue;
+            }
+            bool written = false;
+            try {
+                file.ChangeLastRecord([&](TPokemonRecord& record) {
+                    // Another copy of the program may have changed the record since it was read.
+                    if (!IsPlanned(record, change) || !IsAsPlannedFrom(record, change)) {
+                        return;
+                    }
+                    if (change.Seen != change.SeenBefore) {
+                        record.Seen = change.Seen ? 1 : 0;
+                    }
+                    if (change.Caught != change.CaughtBefore) {
+                        record.Caught = change.Caught ? 1 : 0;
+                    }
+                    if (change.Notes != change.NotesBefore) {
+                        record.Notes = change.Notes;
+                    }
+                    written = true;
+                });
+            } catch (const TRecordBusy&) {
+                for (; next != changes.end(); ++next) {
+                    notImported(**next, "another copy of the program kept it locked");
                 }
-            });
-            written += changed ? 1 : 0;
+                return false;
+            }
+            if (written) {
+                ++result.Written;
+            } else {
+                notImported(change, "changed in the data file since the import read it");
+            }
         }
-        return true;
+        return next != changes.end();
     });
     if (!opened) {
         return std::nullopt;
     }
-    return written;
+    for (; next != changes.end(); ++next) {
+        notImported(**next, "the data file no longer holds it");
+    }
+    return result;
 }
 
 std::variant<std::vector<TMarksRow>, TMarksCsvError> ReadMarksFile(const std::string& path) {
@@ -160,18 +218,47 @@ TMarksBackup WriteMarksBackup(const std::string& folder,
     }
     const std::string stem = (folder.empty() || folder.ends_with('/') ? folder : folder + "/") +
                              "Marks before import " + stamp.data();
+    const std::string csv = MarksCsv(entries);
     TMarksBackup backup;
     for (int attempt = 1; attempt <= BackupNameAttempts && backup.Path.empty(); ++attempt) {
         const std::string path =
             stem + (attempt == 1 ? "" : " (" + std::to_string(attempt) + ")") + ".csv";
-        if (IsFreeName(path)) {
+        if (!IsFreeName(path)) {
+            continue;
+        }
+        TFileReplacement file(path);
+        if (file.Open() && file.Write(csv) && file.CommitAsNew()) {
             backup.Path = path;
+        } else if (!file.NameWasTaken()) {
+            return {{}, file.ErrorText()};
         }
     }
     if (backup.Path.empty()) {
-        backup.Failure = "every name for the file is taken";
-        return backup;
+        return {{}, "every name for the file is taken"};
     }
-    backup.Failure = ReplaceFileWhole(backup.Path, MarksCsv(entries));
+    const auto read = ReadMarksFile(backup.Path);
+    const auto* rows = std::get_if<std::vector<TMarksRow>>(&read);
+    if (rows == nullptr || !std::ranges::equal(*rows, entries, SameRow)) {
+        backup.Failure = "\"" + backup.Path + "\" does not read back as the marks and notes are";
+    }
     return backup;
+}
+
+TImportOutcome ImportPlanned(TMonsterFile& file, const TImportPlan& plan, const std::string& folder,
+                             std::time_t when) {
+    const std::optional<TCollection> now = ReadCollection(file);
+    if (!now) {
+        return {"the data file cannot be read", {}, {}};
+    }
+    const TMarksBackup backup = WriteMarksBackup(folder, now->Entries, when);
+    if (!backup.Failure.empty()) {
+        return {"the marks and notes as they are could not be kept first: " + backup.Failure,
+                backup.Path,
+                {}};
+    }
+    std::optional<TImportResult> result = ApplyImport(file, plan);
+    if (!result) {
+        return {"the data file cannot be read", backup.Path, {}};
+    }
+    return {{}, backup.Path, std::move(*result)};
 }

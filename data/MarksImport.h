@@ -17,6 +17,8 @@
 // first row of a number with the first record of that number, the next with the next (a data
 // file may hold a number twice). A row whose number has no record left, or whose name differs
 // from the record's (letters a to z in any case), is skipped. Caught without Seen marks both.
+// Notes that differ only in how their lines break (a carriage return and a line feed, or a
+// line feed alone) are the same notes.
 struct TImportPlan {
     struct TChange {
         size_t Record = 0;  // the record's index in file order
@@ -25,6 +27,10 @@ struct TImportPlan {
         bool Seen = false;
         bool Caught = false;
         std::string Notes;
+        // The record's marks and notes when the plan was made.
+        bool SeenBefore = false;  // set, or caught
+        bool CaughtBefore = false;
+        std::string NotesBefore;
     };
     std::vector<TChange> Changes;  // only records that change, in file order
     int SeenChanged = 0;           // records whose seen mark changes
@@ -36,12 +42,20 @@ struct TImportPlan {
 TImportPlan PlanImport(const std::vector<TCollectionEntry>& records,
                        const std::vector<TMarksRow>& rows);
 
+// What an import wrote, and the planned changes it did not write, with why: "025 Pikachu:
+// changed in the data file since the import read it".
+struct TImportResult {
+    int Written = 0;
+    std::vector<std::string> NotImported;  // in file order
+};
+
 // Writes the plan's changes in one scan, each record under its lock as the check boxes and the
-// notes' Save button change it (TMonsterFile::ChangeLastRecord): only its flags and notes.
-// A record whose number or name is no longer the planned one is left alone. Gives how many
-// records were written; false, having changed nothing, when the file cannot be opened. A
-// record locked elsewhere throws TRecordBusy and the rest stay unwritten.
-std::optional<int> ApplyImport(TMonsterFile& file, const TImportPlan& plan);
+// notes' Save button change it (TMonsterFile::ChangeLastRecord), and of it only the fields the
+// plan changes. A record that is no longer the one planned (another number or name), or whose
+// marks or notes are no longer those the plan was made from, is left as it is now and listed
+// as not imported; so is every record from one that another copy of the program keeps locked
+// on, and every record the file no longer holds. Nothing when the file cannot be opened.
+std::optional<TImportResult> ApplyImport(TMonsterFile& file, const TImportPlan& plan);
 
 // The rows of the marks file at path: a regular file of at most MarksFileLimit bytes, read
 // whole. A file that cannot be read is refused with line 0 and the reason.
@@ -50,11 +64,26 @@ std::variant<std::vector<TMarksRow>, TMarksCsvError> ReadMarksFile(const std::st
 
 // Keeps the marks and notes as they are before an import in a new file of the data folder,
 // named after the local time: "Marks before import 2026-12-18 09.30.15.csv", or with " (2)",
-// " (3)" and so on before ".csv" when that name is taken. Written whole or not at all
-// (ReplaceFileWhole). Gives the file's path, or the reason it could not be written.
+// " (3)" and so on before ".csv" when that name is taken, also when it is taken by another
+// import at the same moment: the file is written whole or not at all, and takes a name only
+// while nothing has it. It is then read back, and kept as the backup only when it reads as
+// exactly the entries' marks and notes. Gives the file's path, or the reason it could not be
+// written.
 struct TMarksBackup {
     std::string Path;
     std::string Failure;  // empty when written
 };
-TMarksBackup WriteMarksBackup(const std::string& folder, const std::vector<TCollectionEntry>& entries,
-                              std::time_t when);
+TMarksBackup WriteMarksBackup(const std::string& folder,
+                              const std::vector<TCollectionEntry>& entries, std::time_t when);
+
+// An import of a planned marks file into the data file of the folder: reads the data file
+// again, keeps its marks and notes as they are now in a backup (WriteMarksBackup), then
+// applies the plan (ApplyImport). Nothing is changed when the data file cannot be read or the
+// backup cannot be written; Failure says why.
+struct TImportOutcome {
+    std::string Failure;
+    std::string BackupPath;
+    TImportResult Result;
+};
+TImportOutcome ImportPlanned(TMonsterFile& file, const TImportPlan& plan, const std::string& folder,
+                             std::time_t when);

@@ -1,7 +1,7 @@
-// The marks file: any bytes are read as a marks file. A file that is refused names a line of
-// it. The rows of a file that is read hold what a record can keep, and they make a file that
-// reads back as the same rows, which is then written again byte for byte. Brought into the
-// records they came from, the rows change nothing and none is skipped.
+// The marks file: any bytes are read as a marks file, and taken as records to export. A file
+// that is refused names a line of it. The rows of a file that is read hold what a record can keep,
+// and they make a file that reads back as the same rows, which is then written again byte for byte.
+// Brought into the records they came from, the rows change nothing and none is skipped.
 #include <algorithm>
 #include <string>
 #include <variant>
@@ -32,9 +32,47 @@ void CheckRow(const TMarksRow& row, int previousLine) {
     Require(row.Line > previousLine, "rows are read in file order, each from a later line");
     Require(row.Notes.size() <= static_cast<size_t>(NotesFieldLength),
             "notes hold what the record holds");
-    for (size_t i = 0; i < row.Notes.size(); ++i) {
-        Require(row.Notes[i] != '\n' || (i > 0 && row.Notes[i - 1] == '\r'),
-                "every line break of the notes is a carriage return and a line feed");
+}
+
+// Records whose names and notes hold any bytes, taken from the input: for each a flags byte,
+// then a name and notes, each a length byte and that many bytes (at most what a record holds).
+std::vector<TCollectionEntry> RecordsOf(std::string_view bytes) {
+    std::vector<TCollectionEntry> entries;
+    size_t at = 0;
+    const auto take = [&](size_t most) {
+        const size_t length =
+            at < bytes.size() ? static_cast<unsigned char>(bytes[at++]) % (most + 1) : 0;
+        const std::string_view text = bytes.substr(std::min(at, bytes.size()), length);
+        at += text.size();
+        return std::string(text);
+    };
+    while (at < bytes.size()) {
+        TCollectionEntry entry;
+        const auto flags = static_cast<unsigned char>(bytes[at++]);
+        entry.Number = static_cast<uint16_t>(entries.size());
+        entry.Caught = (flags & 2) != 0;
+        entry.Seen = (flags & 1) != 0 || entry.Caught;
+        entry.Name = take(20);
+        entry.Notes = take(NotesFieldLength);
+        entries.push_back(entry);
+    }
+    return entries;
+}
+
+// Whatever records hold, line feeds alone, carriage returns alone and formula characters
+// included, their export reads back as the same rows.
+void CheckEveryExportReadsBack(std::string_view bytes) {
+    const std::vector<TCollectionEntry> entries = RecordsOf(bytes);
+    const auto read = ReadMarksCsv(MarksCsv(entries));
+    const auto* rows = std::get_if<std::vector<TMarksRow>>(&read);
+    Require(rows != nullptr, "every export is read");
+    Require(rows->size() == entries.size(), "an export has a row per record");
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const TMarksRow& row = (*rows)[i];
+        Require(row.Number == entries[i].Number && row.Name == entries[i].Name &&
+                    row.Seen == entries[i].Seen && row.Caught == entries[i].Caught &&
+                    row.Notes == entries[i].Notes,
+                "an exported record reads back as it is");
     }
 }
 
@@ -63,6 +101,7 @@ void CheckRowsReadBack(const std::vector<TMarksRow>& rows) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view bytes = AsText(data, size);
+    CheckEveryExportReadsBack(bytes);
     const auto read = ReadMarksCsv(bytes);
     if (const auto* error = std::get_if<TMarksCsvError>(&read)) {
         const auto lines = 1 + std::ranges::count(bytes, '\n');

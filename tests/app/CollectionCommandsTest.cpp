@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "CollectionRecords.h"
+#include "HeldRecordLock.h"
 #include "TestDataFolder.h"
 #include "tests/app/ProgramRun.h"
 #include "tests/print/PdfPages.h"
@@ -103,6 +104,51 @@ class CollectionCommandsTest : public QObject {
         QVERIFY2(program.Errors.contains(reason), qPrintable(program.Errors));
         QVERIFY(folder.ReadFile("Data.JLD") == before);
         QCOMPARE(EntryNames(folder.Path()), (std::vector<std::string>{"Data.JLD", "bad.csv"}));
+    }
+
+    // Names from a marks file are printed with their control characters as visible escapes:
+    // an ESC ] 52 sequence would set the terminal's clipboard, ESC [ 2 J clear its screen.
+    void controlCharactersOfAFileArePrintedVisibly() {
+        TestDataFolder folder;
+        folder.WriteRecords(CollectionRecords());
+        folder.WriteFile("marks.csv",
+                         "Number,Name,Seen,Caught,Notes\r\n"
+                         "1,\x1B]52;c;c2VjcmV0\x07,0,0,\r\n"
+                         "4,\x1B[2J\xC2\x9B,0,0,\r\n");
+        ProgramRun program(folder.Path());
+        program.WithoutDisplay = true;
+        QVERIFY(program.Run(QStringList{"--import-marks", Path(folder.Path() / "marks.csv")}));
+        QCOMPARE(program.ExitCode, 0);
+        QCOMPARE(program.Output,
+                 QStringLiteral("Skipped: Line 2: the name \"\\x1B]52;c;c2VjcmV0\\x07\" is not "
+                                "\"Bulbasaur\", the name of record 1\n"
+                                "Skipped: Line 3: the name \"\\x1B[2J?\" is not \"Charmander\", "
+                                "the name of record 4\n"
+                                "Nothing to change.\n"));
+    }
+
+    // A record that another copy of the program keeps locked is not imported: the command
+    // lists it, says so and ends with 1, and the backup brings back what was written.
+    void anImportThatLeavesARecordEndsWithAFailure() {
+        TestDataFolder folder;
+        folder.WriteRecords(UnmarkedCollectionRecords());
+        folder.WriteFile("marks.csv",
+                         "Number,Name,Seen,Caught,Notes\r\n"
+                         "1,Bulbasaur,1,0,\r\n4,Charmander,1,0,\r\n");
+        HeldRecordLock other(folder.DataFile(), 1);
+        QVERIFY(other.IsHeld());
+        ProgramRun program(folder.Path());
+        program.WithoutDisplay = true;
+        QVERIFY(program.Run(QStringList{"--import-marks", Path(folder.Path() / "marks.csv")}));
+        QCOMPARE(program.ExitCode, 1);
+        QVERIFY2(program.Output.contains(
+                     "Not imported: 004 Charmander: another copy of the program kept it locked"),
+                 qPrintable(program.Output));
+        QVERIFY2(program.Errors.contains("1 of the 2 planned changes were not imported"),
+                 qPrintable(program.Errors));
+        const std::vector<TPokemonRecord> records = folder.ReadRecords();
+        QCOMPARE(records[0].Seen, uint8_t(1));
+        QCOMPARE(records[1].Seen, uint8_t(0));
     }
 
     // The checklist lists every creature of the game not yet caught, and none caught.

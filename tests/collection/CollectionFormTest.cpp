@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "CollectionRecords.h"
@@ -420,6 +421,50 @@ class CollectionFormTest : public QObject {
         QVERIFY2(boxes.Texts.value(1).contains(QString::fromStdString(backups.front())),
                  qPrintable(boxes.Texts.value(1)));
         QCOMPARE(MarksFileOf(Folder->ReadRecords()), MarksFileOf(UnmarkedCollectionRecords()));
+    }
+
+    // Markup in a marks file's name and rows is shown as it is: it cannot rewrite the question.
+    void markupInAMarksFileIsShownAsItIs() {
+        const std::string name = "<font color=#efefef>marks.csv";
+        Folder->WriteFile(name,
+                          "Number,Name,Seen,Caught,Notes\r\n"
+                          "1,<b>This file changes nothing.</b>,1,0,\r\n");
+        ShowForm();
+        FileDialogAnswer files(PathText(Folder->Path() / name));
+        ModalBoxWatcher boxes(QMessageBox::No);
+        Find<QPushButton>(*Form, "ImportButton")->click();
+        QCOMPARE(boxes.Formats, QList<Qt::TextFormat>{Qt::PlainText});
+        QVERIFY2(boxes.Texts.value(0).contains("<font color=#efefef>marks.csv") &&
+                     boxes.Texts.value(0).contains("<b>This file changes nothing.</b>"),
+                 qPrintable(boxes.Texts.value(0)));
+    }
+
+    // Notes saved while the question is open are kept: the record is left and named as not
+    // imported, and the backup, read after Yes, holds them.
+    void notesSavedWhileTheQuestionIsOpenAreKept() {
+        Restart(UnmarkedCollectionRecords());
+        Folder->WriteFile("marks.csv", MarksFileOf(CollectionRecords()));
+        ShowForm();
+        FileDialogAnswer files(PathText(Folder->Path() / "marks.csv"));
+        ModalBoxWatcher boxes(QMessageBox::Yes);
+        boxes.WhileOpen = [this, done = false]() mutable {
+            if (!std::exchange(done, true)) {
+                std::vector<TPokemonRecord> records = UnmarkedCollectionRecords();
+                records[0].Notes = "Saved meanwhile";
+                Folder->WriteRecords(records);
+            }
+        };
+        Find<QPushButton>(*Form, "ImportButton")->click();
+        QCOMPARE(boxes.Captions, (QStringList{"Confirm", "Warning"}));
+        QVERIFY2(boxes.Texts.value(1).contains(
+                     "001 Bulbasaur: changed in the data file since the import read it"),
+                 qPrintable(boxes.Texts.value(1)));
+        const std::vector<TPokemonRecord> records = Folder->ReadRecords();
+        QCOMPARE(records[0].Notes, std::string("Saved meanwhile"));
+        QCOMPARE(records[1].Seen, uint8_t(1));  // Charmander, as the file says
+        const std::vector<std::string> backups = BackupsIn(Folder->Path());
+        QCOMPARE(backups.size(), size_t(1));
+        QVERIFY(Folder->ReadFile(backups.front()).find("Saved meanwhile") != std::string::npos);
     }
 
     // The checklist of the game and the creatures the window shows, through the print dialog.

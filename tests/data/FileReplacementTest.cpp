@@ -31,3 +31,24 @@ TEST(FileReplacement, ANewOrRegularFileGetsTheBytesAndKeepsItsPermissions) {
     EXPECT_EQ(fs::status(folder.Path() / "old.pdf").permissions(), fs::perms(0640));
     EXPECT_EQ(EntryCount(folder.Path()), 2u);  // no temporary file is left
 }
+
+// A file made under a name that nothing has: one that another writer made meanwhile, such as
+// another import's backup of the same second, is never replaced.
+TEST(FileReplacement, ANewFileNeverTakesTheNameOfOneMadeMeanwhile) {
+    TestDataFolder folder;
+    const std::string path = (folder.Path() / "backup.csv").string();
+    TFileReplacement first(path);
+    ASSERT_TRUE(first.Open());
+    ASSERT_TRUE(first.Write("first"));
+    TFileReplacement second(path);
+    ASSERT_TRUE(second.Open());
+    ASSERT_TRUE(second.Write("second"));
+
+    EXPECT_TRUE(second.CommitAsNew());
+    EXPECT_FALSE(first.CommitAsNew());
+
+    EXPECT_TRUE(first.NameWasTaken());
+    EXPECT_FALSE(second.NameWasTaken());
+    EXPECT_EQ(folder.ReadFile("backup.csv"), "second");
+    EXPECT_EQ(EntryNames(folder.Path()), std::vector<std::string>{"backup.csv"});
+}

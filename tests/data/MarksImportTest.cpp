@@ -93,6 +93,16 @@ std::vector<TMarksRow> RowsOf(const std::string& csv) {
     return std::get<std::vector<TMarksRow>>(read);
 }
 
+// How many records an import wrote, having left none of those planned.
+int WrittenWhole(const std::optional<TImportResult>& result) {
+    EXPECT_TRUE(result);
+    if (!result) {
+        return -1;
+    }
+    EXPECT_EQ(result->NotImported, std::vector<std::string>{});
+    return result->Written;
+}
+
 // The record fields of the offsets at which two data files differ.
 std::vector<size_t> ChangedFieldBytes(const std::string& before, const std::string& after) {
     std::vector<size_t> offsets;
@@ -106,12 +116,13 @@ std::vector<size_t> ChangedFieldBytes(const std::string& before, const std::stri
 
 TEST(MarksImport, PlansTheChangesOfTheRowsThatMatchARecord) {
     const std::vector<TCollectionEntry> records = {
-        Entry(1, "Bulbasaur", false, false),       // 0
-        Entry(25, "Pikachu", true, false, "old"),  // 1
-        Entry(25, "Pikachu", false, false),        // 2: the number again
-        Entry(150, "Mewtwo", true, true, "x"),     // 3
-        Entry(7, "Squirtle", false, false),        // 4
-        Entry(122, "Mr. Mime", false, false),      // 5
+        Entry(1, "Bulbasaur", false, false),             // 0
+        Entry(25, "Pikachu", true, false, "old"),        // 1
+        Entry(25, "Pikachu", false, false),              // 2: the number again
+        Entry(150, "Mewtwo", true, true, "x"),           // 3
+        Entry(7, "Squirtle", false, false),              // 4
+        Entry(122, "Mr. Mime", false, false),            // 5
+        Entry(4, "Charmander", false, false, "a\r\nb"),  // 6
     };
     const struct {
         std::string name;
@@ -202,6 +213,13 @@ TEST(MarksImport, PlansTheChangesOfTheRowsThatMatchARecord) {
          0,
          {}},
         {"no rows", {}, {}, 0, 0, 0, {}},
+        {"notes that differ only in their line breaks",
+         {Row(2, 4, "Charmander", 1, 0, "a\nb"), Row(3, 150, "Mewtwo", 1, 1, "x")},
+         {{6, 4, "Charmander", 1, 0, "a\r\nb"}},
+         1,
+         0,
+         0,
+         {}},
     };
     for (const auto& c : cases) {
         const TImportPlan plan = PlanImport(records, c.rows);
@@ -237,7 +255,7 @@ TEST(MarksImport, ExportImportExportGivesTheSameFile) {
     const TImportPlan plan = PlanImport(EntriesOf(after.DataFile()), RowsOf(exported));
     EXPECT_TRUE(plan.Skipped.empty());
     TMonsterFile file(after.DataFile());
-    EXPECT_EQ(ApplyImport(file, plan), std::optional<int>(6));
+    EXPECT_EQ(WrittenWhole(ApplyImport(file, plan)), 6);
 
     EXPECT_EQ(MarksCsv(EntriesOf(after.DataFile())), exported);
 }
@@ -289,7 +307,7 @@ TEST(MarksImport, ApplyingChangesOnlyTheFlagAndNotesBytes) {
         RowsOf(Header + "1,Bulbasaur,1,0,Short\r\n25,Pikachu,0,1,kept\r\n4,Charmander,0,0,\r\n"));
     ASSERT_EQ(plan.Changes.size(), 3u);
     TMonsterFile file(folder.DataFile());
-    EXPECT_EQ(ApplyImport(file, plan), std::optional<int>(3));
+    EXPECT_EQ(WrittenWhole(ApplyImport(file, plan)), 3);
 
     const std::string after = folder.ReadFile("Data.JLD");
     ASSERT_EQ(after.size(), data.size());
@@ -325,7 +343,13 @@ TEST(MarksImport, ARecordChangedSinceThePlanIsLeftAlone) {
     const std::string data = folder.ReadFile("Data.JLD");
 
     TMonsterFile file(folder.DataFile());
-    EXPECT_EQ(ApplyImport(file, plan), std::optional<int>(1));
+    const std::optional<TImportResult> result = ApplyImport(file, plan);
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->Written, 1);
+    EXPECT_EQ(
+        result->NotImported,
+        (std::vector<std::string>{"025 Pikachu: the data file holds another creature there now",
+                                  "007 Squirtle: the data file holds another creature there now"}));
 
     const std::string after = folder.ReadFile("Data.JLD");
     for (const size_t at : ChangedBytes(data, after)) {
@@ -346,12 +370,85 @@ TEST(MarksImport, ARecordLockedElsewhereStopsTheImport) {
     TMonsterFile file(folder.DataFile());
     file.UseLockWait([](std::chrono::milliseconds) {});
 
-    EXPECT_THROW(ApplyImport(file, plan), TRecordBusy);
+    const std::optional<TImportResult> result = ApplyImport(file, plan);
 
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->Written, 1);
+    EXPECT_EQ(
+        result->NotImported,
+        (std::vector<std::string>{"025 Pikachu: another copy of the program kept it locked",
+                                  "007 Squirtle: another copy of the program kept it locked"}));
     const std::vector<TPokemonRecord> read = folder.ReadRecords();
     EXPECT_EQ(read[0].Seen, 1);
     EXPECT_EQ(read[1].Seen, 0);
     EXPECT_EQ(read[2].Seen, 0);
+}
+
+// Marks and notes that the window saved while the import was planned, or waited for a lock, are
+// kept: a record no longer as the plan read it is left whole and listed; of the others only the
+// fields the plan changes are written.
+TEST(MarksImport, ChangesMadeMeanwhileAreKept) {
+    TestDataFolder folder;
+    folder.WriteRecords({Marked(1, "Bulbasaur", 0, 0, "old"), Marked(25, "Pikachu", 0, 0, "old"),
+                         Marked(7, "Squirtle", 0, 0, "kept")});
+    const TImportPlan plan = PlanImport(
+        EntriesOf(folder.DataFile()),
+        RowsOf(Header + "1,Bulbasaur,1,0,old\r\n25,Pikachu,0,0,new\r\n7,Squirtle,1,0,kept\r\n"));
+    ASSERT_EQ(plan.NotesChanged, 1);
+    // Meanwhile the window saved notes of Bulbasaur and ticked Pikachu caught.
+    folder.WriteRecords({Marked(1, "Bulbasaur", 0, 0, "typed meanwhile"),
+                         Marked(25, "Pikachu", 1, 1, "old"), Marked(7, "Squirtle", 0, 0, "kept")});
+    const std::string data = folder.ReadFile("Data.JLD");
+
+    TMonsterFile file(folder.DataFile());
+    const std::optional<TImportResult> result = ApplyImport(file, plan);
+
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->Written, 1);
+    EXPECT_EQ(result->NotImported,
+              (std::vector<std::string>{
+                  "001 Bulbasaur: changed in the data file since the import read it",
+                  "025 Pikachu: changed in the data file since the import read it"}));
+    const std::string after = folder.ReadFile("Data.JLD");
+    EXPECT_EQ(ChangedBytes(data, after),
+              std::vector<size_t>{2 * TPokemonRecord::Size + SeenOffset});
+}
+
+// Notes whose line breaks are line feeds alone, as a data file made elsewhere holds them: the
+// import's backup reads back as they are, and importing it undoes the import: every record
+// reads as it did.
+TEST(MarksImport, TheBackupUndoesTheImport) {
+    TestDataFolder folder;
+    folder.WriteRecords({Marked(1, "Bulbasaur", 1, 0, "one\ntwo\nthree"),
+                         Marked(25, "Pikachu", 0, 0, "=1+1"), Marked(7, "Squirtle", 1, 1)});
+    const std::string before = MarksCsv(EntriesOf(folder.DataFile()));
+    TMonsterFile file(folder.DataFile());
+    const TImportPlan plan = PlanImport(
+        EntriesOf(folder.DataFile()),
+        RowsOf(Header + "1,Bulbasaur,0,0,\r\n25,Pikachu,1,1,new\r\n7,Squirtle,0,0,x\r\n"));
+
+    const TImportOutcome outcome = ImportPlanned(file, plan, folder.Path().string(), 0);
+
+    ASSERT_EQ(outcome.Failure, "");
+    EXPECT_EQ(outcome.Result.Written, 3);
+    EXPECT_NE(MarksCsv(EntriesOf(folder.DataFile())), before);
+    const auto backup = ReadMarksFile(outcome.BackupPath);
+    ASSERT_TRUE(std::holds_alternative<std::vector<TMarksRow>>(backup));
+    const TImportPlan undo =
+        PlanImport(EntriesOf(folder.DataFile()), std::get<std::vector<TMarksRow>>(backup));
+    EXPECT_EQ(WrittenWhole(ApplyImport(file, undo)), 3);
+    EXPECT_EQ(MarksCsv(EntriesOf(folder.DataFile())), before);
+}
+
+// A backup that would not bring back the marks and notes as they are refuses the import; the
+// data file cannot hold such notes, so the entries are made by hand here.
+TEST(MarksImport, ABackupThatDoesNotReadBackIsRefused) {
+    TestDataFolder folder;
+    const TMarksBackup backup = WriteMarksBackup(
+        folder.Path().string(), {Entry(1, "Bulbasaur", true, false, std::string(71, 'n'))}, 0);
+    EXPECT_NE(backup.Failure.find("does not read back as the marks and notes are"),
+              std::string::npos)
+        << backup.Failure;
 }
 
 TEST(MarksImport, NothingIsAppliedWithoutADataFile) {

@@ -5,9 +5,11 @@
 #include <QPushButton>
 #include <QStringList>
 #include <QTimer>
+#include <functional>
 
 // Answers every message box that the code under test opens, while the watcher lives:
-// it notes the box's caption and text and presses the given button.
+// it notes the box's caption, text and text format, runs WhileOpen (what the user or another
+// program does while the box waits), and presses the given button.
 class ModalBoxWatcher : public QObject {
   public:
     explicit ModalBoxWatcher(QMessageBox::StandardButton answer = QMessageBox::Ok)
@@ -18,6 +20,8 @@ class ModalBoxWatcher : public QObject {
 
     QStringList Texts;
     QStringList Captions;
+    QList<Qt::TextFormat> Formats;
+    std::function<void()> WhileOpen;
 
   private:
     void AnswerOpenBox() {
@@ -27,6 +31,10 @@ class ModalBoxWatcher : public QObject {
         }
         Texts << box->text();
         Captions << box->windowTitle();
+        Formats << box->textFormat();
+        if (WhileOpen) {
+            WhileOpen();
+        }
         QAbstractButton* button = box->button(Answer);
         if (!button) {
             button = box->buttons().value(0);
