@@ -14,6 +14,7 @@
 #include "data/MarksCsv.h"
 #include "data/MarksImport.h"
 #include "data/MonsterFile.h"
+#include "data/SaveImport.h"
 #include "main/DataLocation.h"
 
 namespace {
@@ -33,14 +34,20 @@ void Print(const QString& line) {
     PrintLine(stdout, line);
 }
 
-// Each game on a line of its own, then all creatures: the name, then how many are seen, how
-// many caught and how many are in the game.
+// A heading naming the columns, each game on a line of its own, then all creatures: the name, then
+// how many are seen, how many caught and how many are in the game.
 int PrintProgress(const TCollection& collection) {
-    const auto line = [](QString name, const TProgress& progress) {
-        Print(name.leftJustified(8) + QStringLiteral("%1").arg(progress.Seen, 6) +
-              QStringLiteral("%1").arg(progress.Caught, 8) +
-              QStringLiteral("%1").arg(progress.InGame, 9));
+    const auto row = [](const QString& name, const QString& seen, const QString& caught,
+                        const QString& inGame) {
+        Print(name.leftJustified(8) + seen.rightJustified(6) + caught.rightJustified(8) +
+              inGame.rightJustified(9));
     };
+    const auto line = [&row](const QString& name, const TProgress& progress) {
+        row(name, QString::number(progress.Seen), QString::number(progress.Caught),
+            QString::number(progress.InGame));
+    };
+    row(QStringLiteral("Game"), QStringLiteral("Seen"), QStringLiteral("Caught"),
+        QStringLiteral("In game"));
     for (const TGame game : AllGames) {
         line(QString::fromLatin1(GameName(game)), collection.In(game));
     }
@@ -56,20 +63,9 @@ int ExportMarks(const TCollection& collection, const std::string& file) {
     return 0;
 }
 
-// Says what the file changes, keeps the marks as they are now in the data folder, then changes
+// Lists what the plan changes, keeps the marks as they are now in the data folder, then changes
 // the records; ends with 1 when any planned change could not be written.
-int ImportMarks(TMonsterFile& dataFile, const TCollection& collection, const QString& folder,
-                const std::string& file) {
-    const auto read = ReadMarksFile(file);
-    if (const auto* error = std::get_if<TMarksCsvError>(&read)) {
-        return Fail(error->Line > 0
-                        ? QStringLiteral("\"%1\", line %2: %3")
-                              .arg(Text(file))
-                              .arg(error->Line)
-                              .arg(Text(error->Reason))
-                        : QStringLiteral("\"%1\": %2").arg(Text(file), Text(error->Reason)));
-    }
-    const TImportPlan plan = PlanImport(collection.Entries, std::get<std::vector<TMarksRow>>(read));
+int ApplyPlan(TMonsterFile& dataFile, const TImportPlan& plan, const QString& folder) {
     for (const std::string& skipped : plan.Skipped) {
         Print(QStringLiteral("Skipped: ") + Text(skipped));
     }
@@ -77,10 +73,10 @@ int ImportMarks(TMonsterFile& dataFile, const TCollection& collection, const QSt
         Print(QStringLiteral("Nothing to change."));
         return 0;
     }
-    Print(QStringLiteral("The import changes %1 seen marks, %2 caught marks and %3 notes.")
-              .arg(plan.SeenChanged)
-              .arg(plan.CaughtChanged)
-              .arg(plan.NotesChanged));
+    for (const TImportPlan::TChange& change : plan.Changes) {
+        Print(QStringLiteral("To change: ") + Text(ChangeText(change)));
+    }
+    Print(QStringLiteral("The import changes %1.").arg(Text(ChangeCounts(plan))));
     const TImportOutcome outcome =
         ImportPlanned(dataFile, plan, folder.toStdString(), std::time(nullptr));
     if (!outcome.Failure.empty()) {
@@ -101,9 +97,58 @@ int ImportMarks(TMonsterFile& dataFile, const TCollection& collection, const QSt
                     .arg(Text(outcome.BackupPath)));
 }
 
+int ImportMarks(TMonsterFile& dataFile, const TCollection& collection, const QString& folder,
+                const std::string& file) {
+    const auto read = ReadMarksFile(file);
+    if (const auto* error = std::get_if<TMarksCsvError>(&read)) {
+        return Fail(error->Line > 0
+                        ? QStringLiteral("\"%1\", line %2: %3")
+                              .arg(Text(file))
+                              .arg(error->Line)
+                              .arg(Text(error->Reason))
+                        : QStringLiteral("\"%1\": %2").arg(Text(file), Text(error->Reason)));
+    }
+    return ApplyPlan(
+        dataFile, PlanImport(collection.Entries, std::get<std::vector<TMarksRow>>(read)), folder);
+}
+
+// The save read, or the reason it is not, said on the error output.
+std::optional<TGameSave> ReadSave(const std::string& file) {
+    TSaveReading read = ReadGameSaveFile(file);
+    if (const auto* refusal = std::get_if<TSaveRefusal>(&read)) {
+        Fail(QStringLiteral("\"%1\": %2").arg(Text(file), Text(refusal->Reason)));
+        return std::nullopt;
+    }
+    return std::get<TGameSave>(std::move(read));
+}
+
+int PrintSave(const std::string& file) {
+    const std::optional<TGameSave> save = ReadSave(file);
+    if (!save) {
+        return 1;
+    }
+    Print(Text(SaveSummary(*save)));
+    Print(QStringLiteral("Seen: ") + Text(FlaggedNumbers(SeenOrOwned(*save))));
+    Print(QStringLiteral("Caught: ") + Text(FlaggedNumbers(save->Owned)));
+    return 0;
+}
+
+int ImportSave(TMonsterFile& dataFile, const TCollection& collection, const QString& folder,
+               const std::string& file) {
+    const std::optional<TGameSave> save = ReadSave(file);
+    if (!save) {
+        return 1;
+    }
+    Print(Text(SaveSummary(*save)));
+    return ApplyPlan(dataFile, PlanSaveImport(collection.Entries, *save), folder);
+}
+
 }  // namespace
 
 int RunCollectionCommand(const TCommandLine& command) {
+    if (command.Action == TAction::ReadSave) {
+        return PrintSave(command.File);  // needs no data file
+    }
     const QString folder = ReadDataLocation(nullptr);
     TMonsterFile dataFile(DataFilePath(folder.toStdString(), "\\Data.JLD"));
     std::optional<TCollection> collection;
@@ -119,6 +164,8 @@ int RunCollectionCommand(const TCommandLine& command) {
                 return ExportMarks(*collection, command.File);
             case TAction::ImportMarks:
                 return ImportMarks(dataFile, *collection, folder, command.File);
+            case TAction::ImportSave:
+                return ImportSave(dataFile, *collection, folder, command.File);
             case TAction::PrintChecklist:
                 if (const std::string failure = PrintChecklistPdf(
                         *collection, *GameNamed(command.Game.toStdString()), command.File);

@@ -96,6 +96,19 @@ TCommandLine ReadCommandLine(const QStringList& arguments, bool applicationOptio
                        "matched by number, and prints what changed; the marks as they were are "
                        "kept in a file of the data folder first."),
         QStringLiteral("FILE"));
+    const QCommandLineOption importSave(
+        QStringLiteral("import-save"),
+        QStringLiteral("Reads the seen and owned marks of the game's save file FILE (Red, Blue, "
+                       "Yellow, Gold, Silver or Crystal) and marks those creatures seen and "
+                       "caught in the data file, printing what changed; marks already set stay "
+                       "set, and the marks as they were are kept in a file of the data folder "
+                       "first."),
+        QStringLiteral("FILE"));
+    const QCommandLineOption readSave(
+        QStringLiteral("read-save"),
+        QStringLiteral("Prints what the game's save file FILE holds: the game, the trainer, the "
+                       "copy read, and the numbers of the creatures seen and owned."),
+        QStringLiteral("FILE"));
     const QCommandLineOption progress(
         QStringLiteral("progress"),
         QStringLiteral("Prints, for each game and for all creatures, how many are seen, how "
@@ -106,8 +119,8 @@ TCommandLine ReadCommandLine(const QStringList& arguments, bool applicationOptio
                        "catch, by place, to the PDF file FILE, the argument after GAME, without "
                        "showing a window."),
         QStringLiteral("GAME"));
-    parser.addOptions(
-        {printPdf, machines, screenshot, exportMarks, importMarks, progress, printChecklist});
+    parser.addOptions({printPdf, machines, screenshot, exportMarks, importMarks, importSave,
+                       readSave, progress, printChecklist});
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
     parser.addPositionalArgument(
@@ -117,8 +130,9 @@ TCommandLine ReadCommandLine(const QStringList& arguments, bool applicationOptio
 
     QStringList longNames;
     QStringList valueOptions;
-    for (const QCommandLineOption* option : {&printPdf, &machines, &screenshot, &exportMarks,
-                                             &importMarks, &progress, &printChecklist}) {
+    for (const QCommandLineOption* option :
+         {&printPdf, &machines, &screenshot, &exportMarks, &importMarks, &importSave, &readSave,
+          &progress, &printChecklist}) {
         longNames << option->names().constFirst();
         if (!option->valueName().isEmpty()) {
             valueOptions << QStringLiteral("--") + option->names().constFirst();
@@ -153,6 +167,7 @@ TCommandLine ReadCommandLine(const QStringList& arguments, bool applicationOptio
     const std::pair<const QCommandLineOption*, TAction> commands[] = {
         {&printPdf, TAction::PrintPdf},       {&screenshot, TAction::Screenshot},
         {&exportMarks, TAction::ExportMarks}, {&importMarks, TAction::ImportMarks},
+        {&importSave, TAction::ImportSave},   {&readSave, TAction::ReadSave},
         {&progress, TAction::Progress},       {&printChecklist, TAction::PrintChecklist},
     };
     TCommandLine commandLine;
@@ -204,6 +219,12 @@ TCommandLine ReadCommandLine(const QStringList& arguments, bool applicationOptio
             break;
         case TAction::ImportMarks:
             commandLine.File = ArgumentBytes(parser.value(importMarks));
+            break;
+        case TAction::ImportSave:
+            commandLine.File = ArgumentBytes(parser.value(importSave));
+            break;
+        case TAction::ReadSave:
+            commandLine.File = ArgumentBytes(parser.value(readSave));
             break;
         default:
             break;

@@ -14,6 +14,8 @@ struct TCommandLine {
         Screenshot,
         ExportMarks,
         ImportMarks,
+        ImportSave,
+        ReadSave,
         Progress,
         PrintChecklist,
         ShowHelp,
@@ -26,7 +28,8 @@ struct TCommandLine {
     QString Number;  // --print-pdf: the creature's number as given
     QString Game;    // --print-checklist: the game as given
     // --print-pdf and --print-checklist: the PDF file; --screenshot: the PNG file;
-    // --export-marks and --import-marks: the marks file. The name's bytes as given.
+    // --export-marks and --import-marks: the marks file; --import-save and --read-save: the
+    // game's save file. The name's bytes as given.
     std::string File;
     bool WithMachines = false;  // --print-pdf with --machines
     // The usage (ShowHelp), the program's name and version (ShowVersion), or the reason for

@@ -202,6 +202,8 @@ int RunPcFaunalog(int argc, char** argv) {
     switch (command.Action) {
         case TAction::ExportMarks:
         case TAction::ImportMarks:
+        case TAction::ImportSave:
+        case TAction::ReadSave:
         case TAction::Progress:
         case TAction::PrintChecklist: {
             const int exitCode = RunCollectionCommand(command);

@@ -20,6 +20,7 @@
 #include <string>
 
 #include "collection/ChecklistPrinting.h"
+#include "collection/ImportQuestion.h"
 #include "collection/StillToCatchModel.h"
 #include "common/Faunalog_Module.h"
 #include "common/MessageBoxes.h"
@@ -29,14 +30,12 @@
 #include "data/MarksCsv.h"
 #include "data/MarksImport.h"
 #include "data/RecordText.h"
+#include "data/SaveImport.h"
 #include "main/Faunalog_Main.h"
 
 namespace {
 
 using TColumn = TStillToCatchModel::TColumn;
-
-// How many skipped rows the import's question lists before it only counts the rest.
-constexpr int SkippedRowsListed = 10;
 
 // The user's choices and the window's place, in the user's settings.
 QSettings UserSettings() {
@@ -47,6 +46,7 @@ const QString GameKey = QStringLiteral("CollectionForm/Game");
 const QString ShowKey = QStringLiteral("CollectionForm/Show");
 const QString OrderKey = QStringLiteral("CollectionForm/Order");
 const QString FolderKey = QStringLiteral("CollectionForm/Folder");
+const QString SaveFolderKey = QStringLiteral("CollectionForm/SaveFolder");
 
 QString GameText(TGame game) {
     return QString::fromLatin1(GameName(game));
@@ -100,21 +100,6 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& captio
 }
 
 // What the import's question says of the rows it skips.
-QString SkippedText(const std::vector<std::string>& skipped) {
-    if (skipped.empty()) {
-        return {};
-    }
-    QString text = QStringLiteral("\n\nThese rows are skipped:");
-    const size_t listed = std::min(skipped.size(), size_t(SkippedRowsListed));
-    for (size_t i = 0; i < listed; ++i) {
-        text += QLatin1Char('\n') + Utf8Text(skipped[i]);
-    }
-    if (skipped.size() > listed) {
-        text += QStringLiteral("\nand %1 more.").arg(skipped.size() - listed);
-    }
-    return text;
-}
-
 }  // namespace
 
 TCollectionForm::TCollectionForm(TFaunalog& faunalog, TMyDataModule& dataModule, QWidget* parent)
@@ -145,7 +130,8 @@ void TCollectionForm::MakeControls() {
     layout->addWidget(ProgressBox);
     layout->addWidget(StillBox, 1);
     auto* buttons = new QHBoxLayout;
-    for (QPushButton* button : {ExportButton, ImportButton, PrintChecklistButton}) {
+    for (QPushButton* button :
+         {ExportButton, ImportButton, ImportSaveButton, PrintChecklistButton}) {
         buttons->addWidget(button);
     }
     buttons->addStretch(1);
@@ -241,6 +227,9 @@ void TCollectionForm::CreateStillBox() {
 void TCollectionForm::CreateButtons() {
     ExportButton = MakeButton(this, "ExportButton", QString::fromUtf8("&Export marks and notes…"));
     ImportButton = MakeButton(this, "ImportButton", QString::fromUtf8("&Import marks and notes…"));
+    ImportSaveButton =
+        MakeButton(this, "ImportSaveButton", QString::fromUtf8("Import ga&me save…"));
+    ImportSaveButton->setAccessibleName(QStringLiteral("Import game save"));
     PrintChecklistButton =
         MakeButton(this, "PrintChecklistButton", QStringLiteral("&Print checklist"));
     CloseButton = MakeButton(this, "CloseButton", QStringLiteral("Close"));
@@ -265,6 +254,8 @@ void TCollectionForm::ConnectHandlers() {
             Guarded(this, [this] { ExportButtonClick(); }));
     connect(ImportButton, &QPushButton::clicked, this,
             Guarded(this, [this] { ImportButtonClick(); }));
+    connect(ImportSaveButton, &QPushButton::clicked, this,
+            Guarded(this, [this] { ImportSaveButtonClick(); }));
     connect(PrintChecklistButton, &QPushButton::clicked, this,
             Guarded(this, [this] { PrintChecklistButtonClick(); }));
     connect(CloseButton, &QPushButton::clicked, this, &QWidget::close);
@@ -418,6 +409,7 @@ void TCollectionForm::ReadChoices() {
     const int order = settings.value(OrderKey, 0).toInt();
     OrderCombo->setCurrentIndex(order >= 0 && order < OrderCombo->count() ? order : 0);
     LastFolder = settings.value(FolderKey, QDir::homePath()).toString();
+    SaveFolder = settings.value(SaveFolderKey, QDir::homePath()).toString();
 }
 
 // The list's headings sort it as the Sort by choice does; the rarity has no order of its own.
@@ -448,36 +440,35 @@ void TCollectionForm::StillListActivated(const QModelIndex& row) {
 
 // Notes typed in the main window and not saved yet are saved first, or left, as the user says;
 // cancelling that question cancels the choice too.
-QString TCollectionForm::ChooseMarksFile(bool forSaving) {
+QString TCollectionForm::ChooseFile(const TFileChoice& choice) {
     if (!Faunalog.LeaveShownCreature()) {
         return {};
     }
-    QFileDialog dialog(this, forSaving ? QString::fromUtf8("Export marks and notes")
-                                       : QString::fromUtf8("Import marks and notes"));
+    QFileDialog dialog(this, choice.Title);
     dialog.setObjectName(QStringLiteral("MarksFileDialog"));
-    dialog.setAcceptMode(forSaving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog.setFileMode(forSaving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    dialog.setNameFilters(
-        {QStringLiteral("Marks and notes (*.csv)"), QStringLiteral("All files (*)")});
-    dialog.setDefaultSuffix(QStringLiteral("csv"));
-    dialog.setDirectory(LastFolder);
-    if (forSaving) {
-        dialog.selectFile(QStringLiteral("Pc Faunalog marks.csv"));
+    dialog.setAcceptMode(choice.ForSaving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(choice.ForSaving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setNameFilters({choice.Filter, QStringLiteral("All files (*)")});
+    dialog.setDirectory(choice.Folder);
+    if (!choice.Name.isEmpty()) {
+        dialog.setDefaultSuffix(QFileInfo(choice.Name).suffix());
+        dialog.selectFile(choice.Name);
     }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return {};
     }
-    const QString file = dialog.selectedFiles().constFirst();
-    LastFolder = QFileInfo(file).absolutePath();
-    UserSettings().setValue(FolderKey, LastFolder);
-    return file;
+    return dialog.selectedFiles().constFirst();
 }
 
 void TCollectionForm::ExportButtonClick() {
-    const QString file = ChooseMarksFile(true);
+    const QString file = ChooseFile({QStringLiteral("Export marks and notes"),
+                                     QStringLiteral("Marks and notes (*.csv)"), LastFolder,
+                                     QStringLiteral("Pc Faunalog marks.csv"), true});
     if (file.isEmpty()) {
         return;
     }
+    LastFolder = QFileInfo(file).absolutePath();
+    UserSettings().setValue(FolderKey, LastFolder);
     const std::optional<TCollection> collection = ReadCollectionNow();
     if (!collection) {
         return;
@@ -496,9 +487,14 @@ void TCollectionForm::ExportButtonClick() {
 }
 
 // Nothing is changed before the user has seen what will change and said yes, and the marks as
-// they are have been kept in a file of the data folder, which imported undoes the import.
+// they are have been kept in a file of the data folder, which imported undoes the import. The
+// file dialog opens in the data folder, where those files are.
 void TCollectionForm::ImportButtonClick() {
-    const QString file = ChooseMarksFile(false);
+    const QString file = ChooseFile({QStringLiteral("Import marks and notes"),
+                                     QStringLiteral("Marks and notes (*.csv)"),
+                                     Faunalog.DataFolder(),
+                                     {},
+                                     false});
     if (file.isEmpty()) {
         return;
     }
@@ -511,64 +507,44 @@ void TCollectionForm::ImportButtonClick() {
         return;
     }
     const std::optional<TCollection> collection = ReadCollectionNow();
-    if (!collection) {
+    if (collection) {
+        Import(QStringLiteral("\"%1\"").arg(file),
+               PlanImport(collection->Entries, std::get<std::vector<TMarksRow>>(read)));
+    }
+}
+
+// The seen and owned marks of a game's save, added to those the records have.
+void TCollectionForm::ImportSaveButtonClick() {
+    const QString file = ChooseFile({QStringLiteral("Import game save"),
+                                     QStringLiteral("Game saves (*.sav *.srm *.sa1 *.dat)"),
+                                     SaveFolder,
+                                     {},
+                                     false});
+    if (file.isEmpty()) {
         return;
     }
-    const TImportPlan plan =
-        PlanImport(collection->Entries, std::get<std::vector<TMarksRow>>(read));
-    const QString skipped = SkippedText(plan.Skipped);
-    if (plan.Changes.empty()) {
-        ShowMessage(this, TMessageKind::Information,
-                    QStringLiteral("\"%1\" changes no mark and no notes.%2").arg(file, skipped));
+    SaveFolder = QFileInfo(file).absolutePath();
+    UserSettings().setValue(SaveFolderKey, SaveFolder);
+    TSaveReading read = ReadGameSaveFile(FileBytes(file));
+    if (const auto* refusal = std::get_if<TSaveRefusal>(&read)) {
+        ShowErrorBox(this, QStringLiteral("Nothing was imported from \"%1\": %2")
+                               .arg(file, Utf8Text(refusal->Reason)));
         return;
     }
-    const QString question =
-        QStringLiteral(
-            "Importing \"%1\" changes %2 seen marks, %3 caught marks and %4 notes.%5"
-            "\n\nThe marks and notes as they are now are kept in the data folder "
-            "first. Import?")
-            .arg(file)
-            .arg(plan.SeenChanged)
-            .arg(plan.CaughtChanged)
-            .arg(plan.NotesChanged)
-            .arg(skipped);
-    if (ShowMessage(this, TMessageKind::Confirmation, question,
-                    {TMessageButton::Yes, TMessageButton::No}) != TMessageButton::Yes) {
+    const TGameSave& save = std::get<TGameSave>(read);
+    const std::optional<TCollection> collection = ReadCollectionNow();
+    if (collection) {
+        Import(QStringLiteral("\"%1\" (%2)").arg(file, Utf8Text(SaveSummary(save))),
+               PlanSaveImport(collection->Entries, save));
+    }
+}
+
+void TCollectionForm::Import(const QString& source, const TImportPlan& plan) {
+    if (!ConfirmImport(this, source, plan)) {
         return;
     }
-    // The data file is read again now: what changed while the question was open is kept in
-    // the backup, and a record changed meanwhile is left as it is.
-    const TImportOutcome outcome =
-        ImportPlanned(MonsterFile, plan, Faunalog.DataFolder().toStdString(), std::time(nullptr));
-    if (!outcome.Failure.empty()) {
-        ShowErrorBox(this,
-                     QStringLiteral("Nothing was imported: %1.").arg(Utf8Text(outcome.Failure)));
-        return;
-    }
+    StatusText->setText(ImportConfirmed(this, MonsterFile, plan, Faunalog.DataFolder()));
     Faunalog.ReloadMarks();
-    const QString kept = Utf8Text(outcome.BackupPath);
-    const TImportResult& result = outcome.Result;
-    if (!result.NotImported.empty()) {
-        QStringList left;
-        for (const std::string& line : result.NotImported) {
-            left << Utf8Text(line);
-        }
-        ShowMessage(this, TMessageKind::Warning,
-                    QStringLiteral("The marks and notes of %1 creatures were imported; %2 of the "
-                                   "planned changes were not:\n%3\n\nImporting \"%4\" brings back "
-                                   "the marks and notes as they were.")
-                        .arg(result.Written)
-                        .arg(left.size())
-                        .arg(left.join(QLatin1Char('\n')))
-                        .arg(kept));
-        return;
-    }
-    ShowMessage(this, TMessageKind::Information,
-                QStringLiteral("The marks and notes of %1 creatures were imported. Those they "
-                               "had before are kept in \"%2\": importing that file undoes this "
-                               "import.")
-                    .arg(result.Written)
-                    .arg(kept));
 }
 
 void TCollectionForm::PrintChecklistButtonClick() {

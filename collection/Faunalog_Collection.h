@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "data/Collection.h"
+#include "data/MarksImport.h"
 #include "data/MonsterFile.h"
 #include "widgets/MadeWhenShown.h"
 
@@ -68,10 +69,21 @@ class TCollectionForm : public TMadeWhenShown<QWidget> {
     void StillListHeaderClick(int column);
     void ExportButtonClick();
     void ImportButtonClick();
+    void ImportSaveButtonClick();
     void PrintChecklistButtonClick();
-    // The marks file the user picks in a file dialog, once the main window's unsaved notes are
-    // saved or left; empty when cancelled.
-    QString ChooseMarksFile(bool forSaving);
+    // Asks, imports, and shows what was imported in both windows.
+    void Import(const QString& source, const TImportPlan& plan);
+    // A file dialog's title, its filter, the folder it opens in, and the name it proposes.
+    struct TFileChoice {
+        QString Title;
+        QString Filter;
+        QString Folder;
+        QString Name;
+        bool ForSaving = false;
+    };
+    // The file the user picks in a file dialog, once the main window's unsaved notes are saved
+    // or left; empty when cancelled.
+    QString ChooseFile(const TFileChoice& choice);
     // The collection as the data file holds it now; nothing, after the error box, when it
     // cannot be read.
     std::optional<TCollection> ReadCollectionNow();
@@ -87,6 +99,7 @@ class TCollectionForm : public TMadeWhenShown<QWidget> {
     QLabel* StillCount = nullptr;
     QPushButton* ExportButton = nullptr;
     QPushButton* ImportButton = nullptr;
+    QPushButton* ImportSaveButton = nullptr;
     QPushButton* PrintChecklistButton = nullptr;
     QPushButton* CloseButton = nullptr;
     QLabel* StatusText = nullptr;
@@ -95,6 +108,7 @@ class TCollectionForm : public TMadeWhenShown<QWidget> {
     TMyDataModule& DataModule;
     TMonsterFile MonsterFile;
     std::shared_ptr<const TCollection> Collection;  // as the data file held it when last read
-    QString LastFolder;  // where the last marks file was exported or imported
+    QString LastFolder;                             // where the last marks file was exported
+    QString SaveFolder;                             // where the last game save was imported from
     bool Placed = false;
 };

@@ -5,5 +5,6 @@ list(APPEND CORE_SOURCES
 list(APPEND UI_SOURCES
   collection/ChecklistPrinting.cpp
   collection/Faunalog_Collection.cpp
+  collection/ImportQuestion.cpp
   collection/StillToCatchModel.cpp
 )

@@ -60,6 +60,8 @@ ButtonLook LookOf(TMessageButton button) {
             return {QMessageBox::Save, "&Save"};
         case TMessageButton::Discard:
             return {QMessageBox::Discard, "&Discard"};
+        case TMessageButton::Import:
+            return {QMessageBox::Yes, "&Import"};
         case TMessageButton::Cancel:
             return {QMessageBox::Cancel, "Cancel"};
         case TMessageButton::OK:

@@ -9,7 +9,7 @@
 // The program's message boxes: modal, of four kinds, each with its icon and caption.
 
 enum class TMessageKind { Warning, Error, Information, Confirmation };
-enum class TMessageButton { OK, Yes, No, Save, Discard, Cancel };
+enum class TMessageButton { OK, Yes, No, Save, Discard, Cancel, Import };
 
 // Texts that several windows show.
 inline const QString DataFileMissingText =

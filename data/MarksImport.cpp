@@ -45,11 +45,12 @@ bool SameNotes(std::string_view one, std::string_view other) {
     return one == other || WithLineFeeds(one) == WithLineFeeds(other);
 }
 
-// "025 Pikachu: why".
 std::string NotImported(const TImportPlan::TChange& change, std::string_view why) {
-    std::string number = std::to_string(change.Number);
-    number.insert(0, number.size() < 3 ? 3 - number.size() : 0, '0');
-    return number + " " + Win1252ToUtf8(change.Name) + ": " + std::string(why);
+    return CreatureLabel(change.Number, change.Name) + ": " + std::string(why);
+}
+
+std::string Counted(int count, std::string_view one, std::string_view more) {
+    return std::to_string(count) + " " + std::string(count == 1 ? one : more);
 }
 
 bool SameRow(const TMarksRow& row, const TCollectionEntry& entry) {
@@ -66,6 +67,36 @@ bool IsFreeName(const std::string& path) {
 constexpr int BackupNameAttempts = 1000;
 
 }  // namespace
+
+std::string CreatureLabel(uint16_t number, std::string_view win1252Name) {
+    std::string digits = std::to_string(number);
+    digits.insert(0, digits.size() < 3 ? 3 - digits.size() : 0, '0');
+    return digits + " " + Win1252ToUtf8(win1252Name);
+}
+
+std::string ChangeText(const TImportPlan::TChange& change) {
+    std::vector<std::string_view> parts;
+    if (change.Seen != change.SeenBefore) {
+        parts.push_back(change.Seen ? "seen" : "not seen");
+    }
+    if (change.Caught != change.CaughtBefore) {
+        parts.push_back(change.Caught ? "caught" : "not caught");
+    }
+    if (change.Notes != change.NotesBefore) {
+        parts.push_back(change.Notes.empty() ? "no notes" : "new notes");
+    }
+    std::string text = CreatureLabel(change.Number, change.Name) + ":";
+    for (size_t i = 0; i < parts.size(); ++i) {
+        text += (i == 0 ? " " : ", ") + std::string(parts[i]);
+    }
+    return text;
+}
+
+std::string ChangeCounts(const TImportPlan& plan) {
+    return Counted(plan.SeenChanged, "seen mark", "seen marks") + ", " +
+           Counted(plan.CaughtChanged, "caught mark", "caught marks") + " and " +
+           Counted(plan.NotesChanged, "note", "notes");
+}
 
 TImportPlan PlanImport(const std::vector<TCollectionEntry>& records,
                        const std::vector<TMarksRow>& rows) {

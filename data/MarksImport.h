@@ -4,6 +4,7 @@
 #include <ctime>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -41,6 +42,16 @@ struct TImportPlan {
 
 TImportPlan PlanImport(const std::vector<TCollectionEntry>& records,
                        const std::vector<TMarksRow>& rows);
+
+// "025 Pikachu": the creature's number of three digits at least, and its name in UTF-8.
+std::string CreatureLabel(uint16_t number, std::string_view win1252Name);
+
+// What a change does to its record: "025 Pikachu: seen, caught, new notes", or "not seen",
+// "not caught".
+std::string ChangeText(const TImportPlan::TChange& change);
+
+// How much the plan changes: "2 seen marks, 1 caught mark and 1 note".
+std::string ChangeCounts(const TImportPlan& plan);
 
 // What an import wrote, and the planned changes it did not write, with why: "025 Pikachu:
 // changed in the data file since the import read it".

@@ -7,6 +7,7 @@
 #include "CollectionRecords.h"
 #include "HeldRecordLock.h"
 #include "TestDataFolder.h"
+#include "TestSave.h"
 #include "tests/app/ProgramRun.h"
 #include "tests/print/PdfPages.h"
 
@@ -30,7 +31,8 @@ class CollectionCommandsTest : public QObject {
         QVERIFY2(program.Run(QStringList{"--progress"}), "the program did not end");
         QCOMPARE(program.ExitCode, 0);
         QCOMPARE(program.Errors, QString());
-        QCOMPARE(program.Output, QStringLiteral("Red          2       1        3\n"
+        QCOMPARE(program.Output, QStringLiteral("Game      Seen  Caught  In game\n"
+                                                "Red          2       1        3\n"
                                                 "Blue         2       1        4\n"
                                                 "Yellow       0       0        0\n"
                                                 "Gold         0       0        1\n"
@@ -56,9 +58,9 @@ class CollectionCommandsTest : public QObject {
         ProgramRun importing(fresh.Path());
         QVERIFY(importing.Run(QStringList{"--import-marks", exported}));
         QCOMPARE(importing.ExitCode, 0);
-        QVERIFY2(importing.Output.contains(
-                     "The import changes 2 seen marks, 1 caught marks and 1 notes."),
-                 qPrintable(importing.Output));
+        QVERIFY2(
+            importing.Output.contains("The import changes 2 seen marks, 1 caught mark and 1 note."),
+            qPrintable(importing.Output));
         // The marks as they were are kept in the data folder, named in the output.
         std::vector<std::string> backups;
         for (const auto& entry : std::filesystem::directory_iterator(fresh.Path())) {
@@ -149,6 +151,89 @@ class CollectionCommandsTest : public QObject {
         const std::vector<TPokemonRecord> records = folder.ReadRecords();
         QCOMPARE(records[0].Seen, uint8_t(1));
         QCOMPARE(records[1].Seen, uint8_t(0));
+    }
+
+    // A save of each kind, written from the games' layout: read, then imported; marks already
+    // set stay, and a second import has nothing to change.
+    void savesOfEachGameImport_data() {
+        QTest::addColumn<int>("game");
+        QTest::addColumn<QString>("summary");
+        QTest::newRow("Red or Blue")
+            << int(TSaveGame::RedOrBlue)
+            << "Save of RED (ID 01234), Red or Blue, main copy: 3 seen, 1 caught";
+        QTest::newRow("Yellow") << int(TSaveGame::Yellow)
+                                << "Save of RED (ID 01234), Yellow, main copy: 3 seen, 1 caught";
+        QTest::newRow("Gold or Silver")
+            << int(TSaveGame::GoldOrSilver)
+            << "Save of RED (ID 01234), Gold or Silver, main copy: 3 seen, 1 caught";
+        QTest::newRow("Crystal") << int(TSaveGame::Crystal)
+                                 << "Save of RED (ID 01234), Crystal, main copy: 3 seen, 1 caught";
+    }
+    void savesOfEachGameImport() {
+        QFETCH(int, game);
+        QFETCH(QString, summary);
+        TestDataFolder folder;
+        std::vector<TPokemonRecord> records = UnmarkedCollectionRecords();
+        records[2].Caught = records[2].Seen = 1;  // Squirtle, caught in another game
+        folder.WriteRecords(records);
+        folder.WriteFile("game.sav",
+                         WriteTestSave(TSaveGame(game), {GameLetters("RED"), 1234, {1, 25}, {4}}));
+        const QString save = Path(folder.Path() / "game.sav");
+        ProgramRun program(folder.Path());
+        program.WithoutDisplay = true;
+
+        QVERIFY(program.Run(QStringList{"--read-save", save}));
+        QCOMPARE(program.ExitCode, 0);
+        QCOMPARE(program.Output, summary + "\nSeen: 1, 4, 25\nCaught: 4\n");
+
+        QVERIFY(program.Run(QStringList{"--import-save", save}));
+        QCOMPARE(program.ExitCode, 0);
+        QVERIFY2(program.Output.startsWith(summary +
+                                           "\n"
+                                           "To change: 001 Bulbasaur: seen\n"
+                                           "To change: 004 Charmander: seen, caught\n"
+                                           "To change: 025 Pikachu: seen\n"
+                                           "The import changes 3 seen marks, 1 caught mark and "
+                                           "0 notes.\n"),
+                 qPrintable(program.Output));
+        const std::vector<TPokemonRecord> after = folder.ReadRecords();
+        const std::vector<std::pair<int, int>> marks = {{1, 0}, {1, 1}, {1, 1}, {1, 0}, {0, 0}};
+        for (size_t i = 0; i < after.size(); ++i) {
+            QCOMPARE((std::pair<int, int>{after[i].Seen, after[i].Caught}), marks[i]);
+            QCOMPARE(after[i].Notes, records[i].Notes);
+        }
+        QCOMPARE(EntryNames(folder.Path()).size(), size_t(3));  // the backup came
+
+        QVERIFY(program.Run(QStringList{"--import-save", save}));
+        QCOMPARE(program.ExitCode, 0);
+        QCOMPARE(program.Output, summary + "\nNothing to change.\n");
+    }
+
+    // A file that is no save changes nothing and says why; reading it alone says the same.
+    void aFileThatIsNoSaveChangesNothing_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("never saved") << QByteArray(0x8000, '\0') << "never";
+        QTest::newRow("too short") << QByteArray(100, 'x') << "short";
+        QTest::newRow("a marks file") << QByteArray("Number,Name,Seen,Caught,Notes\r\n") << "short";
+    }
+    void aFileThatIsNoSaveChangesNothing() {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, reason);
+        TestDataFolder folder;
+        folder.WriteRecords(UnmarkedCollectionRecords());
+        folder.WriteFile("game.sav", file.toStdString());
+        const std::string before = folder.ReadFile("Data.JLD");
+        ProgramRun program(folder.Path());
+        program.WithoutDisplay = true;
+        for (const char* command : {"--import-save", "--read-save"}) {
+            QVERIFY(program.Run(QStringList{command, Path(folder.Path() / "game.sav")}));
+            QCOMPARE(program.ExitCode, 1);
+            QCOMPARE(program.Output, QString());
+            QVERIFY2(program.Errors.contains(reason), qPrintable(program.Errors));
+        }
+        QVERIFY(folder.ReadFile("Data.JLD") == before);
+        QCOMPARE(EntryNames(folder.Path()), (std::vector<std::string>{"Data.JLD", "game.sav"}));
     }
 
     // The checklist lists every creature of the game not yet caught, and none caught.

@@ -22,6 +22,7 @@
 #include "HeldRecordLock.h"
 #include "ModalBoxWatcher.h"
 #include "PrintDialogAnswer.h"
+#include "TestSave.h"
 #include "collection/Faunalog_Collection.h"
 #include "collection/StillToCatchModel.h"
 #include "common/Faunalog_Module.h"
@@ -342,8 +343,8 @@ class CollectionFormTest : public QObject {
     // leaves everything as it was.
     void importAsksAndChangesOnlyWhenTold_data() {
         QTest::addColumn<bool>("yes");
-        QTest::newRow("Yes") << true;
-        QTest::newRow("No") << false;
+        QTest::newRow("Import") << true;
+        QTest::newRow("Cancel") << false;
     }
     void importAsksAndChangesOnlyWhenTold() {
         QFETCH(bool, yes);
@@ -353,10 +354,14 @@ class CollectionFormTest : public QObject {
         ClickEntry(*Window, "001");
         ShowForm();
         FileDialogAnswer files(PathText(Folder->Path() / "marks.csv"));
-        ModalBoxWatcher boxes(yes ? QMessageBox::Yes : QMessageBox::No);
+        ModalBoxWatcher boxes(yes ? QMessageBox::Yes : QMessageBox::Cancel);
         Find<QPushButton>(*Form, "ImportButton")->click();
         QCOMPARE(boxes.Captions.value(0), QString("Confirm"));
-        QVERIFY2(boxes.Texts.value(0).contains("changes 2 seen marks, 1 caught marks and 1 notes"),
+        // What changes, creature by creature.
+        QVERIFY2(boxes.Texts.value(0).contains("changes 2 seen marks, 1 caught mark and 1 note.\n\n"
+                                               "These creatures change:\n"
+                                               "001 Bulbasaur: seen, caught, new notes\n"
+                                               "004 Charmander: seen"),
                  qPrintable(boxes.Texts.value(0)));
         // The header, then six rows, the first of two lines: its notes hold a line break.
         QVERIFY2(boxes.Texts.value(0).contains("skipped:\nLine 8: no record numbered 300"),
@@ -421,6 +426,50 @@ class CollectionFormTest : public QObject {
         QVERIFY2(boxes.Texts.value(1).contains(QString::fromStdString(backups.front())),
                  qPrintable(boxes.Texts.value(1)));
         QCOMPARE(MarksFileOf(Folder->ReadRecords()), MarksFileOf(UnmarkedCollectionRecords()));
+    }
+
+    // A game's save brings its marks in through the same question, backup and report; both
+    // windows show them at once.
+    void aGameSaveImportsItsMarks() {
+        Restart(UnmarkedCollectionRecords());
+        Folder->WriteFile("crystal.sav",
+                          WriteTestSave(TSaveGame::Crystal, {GameLetters("KRIS"), 1234, {1}, {4}}));
+        ClickEntry(*Window, "004");
+        ShowForm();
+        FileDialogAnswer files(PathText(Folder->Path() / "crystal.sav"));
+        ModalBoxWatcher boxes(QMessageBox::Yes);
+        Find<QPushButton>(*Form, "ImportSaveButton")->click();
+        QCOMPARE(boxes.Captions, (QStringList{"Confirm", "Information"}));
+        QVERIFY2(boxes.Texts.value(0).contains("(Save of KRIS (ID 01234), Crystal, main copy: 2 "
+                                               "seen, 1 caught) changes 2 seen marks, 1 caught "
+                                               "mark and 0 notes.\n\nThese creatures change:\n"
+                                               "001 Bulbasaur: seen\n004 Charmander: seen, caught"),
+                 qPrintable(boxes.Texts.value(0)));
+        QCOMPARE(BackupsIn(Folder->Path()).size(), size_t(1));
+        const std::vector<TPokemonRecord> records = Folder->ReadRecords();
+        QCOMPARE(records[0].Seen, uint8_t(1));
+        QCOMPARE(records[1].Caught, uint8_t(1));
+        QCOMPARE(Bar("AllCaughtBar")->value(), 1);
+        QVERIFY(Find<QCheckBox>(*Window, "CaughtCheck")->isChecked());
+        QVERIFY2(Find<QLabel>(*Form, "StatusText")
+                     ->text()
+                     .startsWith("The marks and notes of 2 creatures were imported."),
+                 qPrintable(Find<QLabel>(*Form, "StatusText")->text()));
+    }
+
+    // A file that is no save is refused with the reason, and nothing changes.
+    void aFileThatIsNoSaveIsRefused() {
+        Folder->WriteFile("blank.sav", std::string(0x8000, '\xFF'));
+        const std::string before = Folder->ReadFile("Data.JLD");
+        ShowForm();
+        FileDialogAnswer files(PathText(Folder->Path() / "blank.sav"));
+        ModalBoxWatcher boxes(QMessageBox::Yes);
+        Find<QPushButton>(*Form, "ImportSaveButton")->click();
+        QCOMPARE(boxes.Captions, QStringList("Error"));
+        QVERIFY2(boxes.Texts.value(0).contains("the game has never saved to it"),
+                 qPrintable(boxes.Texts.value(0)));
+        QVERIFY(Folder->ReadFile("Data.JLD") == before);
+        QVERIFY(BackupsIn(Folder->Path()).empty());
     }
 
     // Markup in a marks file's name and rows is shown as it is: it cannot rewrite the question.
@@ -541,7 +590,7 @@ class CollectionFormTest : public QObject {
                      qPrintable(owners.value(key) + " and " + control->objectName()));
             owners.insert(key, control->objectName());
         }
-        QCOMPARE(owners.size(), 6);  // three choices and three buttons: Close is Esc
+        QCOMPARE(owners.size(), 7);  // three choices and four buttons: Close is Esc
     }
 
   private:
