@@ -5,8 +5,8 @@
 #include <limits>
 #include <stdexcept>
 
+#include "data/SheetLayout.h"
 #include "data/Utf8.h"
-#include "print/SheetLayout.h"
 
 namespace {
 

@@ -22,6 +22,7 @@
 #include "collection/ChecklistPrinting.h"
 #include "collection/ImportQuestion.h"
 #include "collection/StillToCatchModel.h"
+#include "common/CreatureWindow.h"
 #include "common/Faunalog_Module.h"
 #include "common/MessageBoxes.h"
 #include "common/RecordTextQt.h"
@@ -31,7 +32,6 @@
 #include "data/MarksImport.h"
 #include "data/RecordText.h"
 #include "data/SaveImport.h"
-#include "main/Faunalog_Main.h"
 
 namespace {
 
@@ -102,18 +102,24 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& captio
 // What the import's question says of the rows it skips.
 }  // namespace
 
-TCollectionForm::TCollectionForm(TFaunalog& faunalog, TMyDataModule& dataModule, QWidget* parent)
+TCollectionForm::TCollectionForm(TCreatureWindow& faunalog, TMyDataModule& dataModule,
+                                 QWidget* parent)
     : TMadeWhenShown(parent, Qt::Window), Faunalog(faunalog), DataModule(dataModule) {
     setObjectName(QStringLiteral("CollectionForm"));
     setWindowTitle(QStringLiteral("Collection"));
-    MonsterFile.Bind(Faunalog.DataPath(QStringLiteral("\\Data.JLD")).toStdString());
-    MonsterFile.UseLockWait(WaitForLockedRecord);
-    // A mark ticked or notes saved in the main window show here at once.
-    connect(&Faunalog, &TFaunalog::MarksChanged, this, Guarded(this, [this] {
+    // A mark ticked or notes saved in any window, or the file read again, show here at once,
+    // from what the store holds.
+    const auto show = Guarded(this, [this] {
         if (isVisible()) {
-            ReadDataFile();
+            ShowRecords();
         }
-    }));
+    });
+    connect(&Faunalog.Records(), &TRecords::RecordChanged, this, [show](int, bool marksChanged) {
+        if (marksChanged) {
+            show();
+        }
+    });
+    connect(&Faunalog.Records(), &TRecords::Reloaded, this, show);
 }
 
 TCollectionForm::~TCollectionForm() {
@@ -285,19 +291,38 @@ void TCollectionForm::FormShow() {
 }
 
 void TCollectionForm::ReadDataFile() {
-    std::optional<TCollection> collection = ReadCollectionNow();
-    Collection = collection ? std::make_shared<const TCollection>(std::move(*collection)) : nullptr;
-    ShowProgress();
+    if (ReadCollectionNow()) {
+        ShowRecords();
+    } else {
+        Collection = nullptr;
+        ShowProgress();
+        FillStillList();
+    }
     FitColumns();
+}
+
+// The window shows the store's own collection, which lives as long as the main window: it is
+// not copied for each mark.
+void TCollectionForm::ShowRecords() {
+    Collection = std::shared_ptr<const TCollection>(&Faunalog.Records().Collection(), [](auto*) {});
+    ShowProgress();
     FillStillList();
 }
 
-std::optional<TCollection> TCollectionForm::ReadCollectionNow() {
-    std::optional<TCollection> collection = ReadCollection(MonsterFile);
-    if (!collection) {
-        ShowErrorBox(this, DataFileMissingText);
+// Another window or program may have changed the data file meanwhile.
+void TCollectionForm::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        RunHandler(this, [this] { Faunalog.Records().Refresh(); });
     }
-    return collection;
+}
+
+std::optional<TCollection> TCollectionForm::ReadCollectionNow() {
+    if (!Faunalog.Records().Refresh()) {
+        ShowErrorBox(this, DataFileMissingText);
+        return std::nullopt;
+    }
+    return Faunalog.Records().Collection();
 }
 
 void TCollectionForm::ShowProgress() {
@@ -434,8 +459,7 @@ void TCollectionForm::StillListActivated(const QModelIndex& row) {
             return;
         }
     }
-    Faunalog.raise();
-    Faunalog.activateWindow();
+    Faunalog.BringToFront();
 }
 
 // Notes typed in the main window and not saved yet are saved first, or left, as the user says;
@@ -543,8 +567,7 @@ void TCollectionForm::Import(const QString& source, const TImportPlan& plan) {
     if (!ConfirmImport(this, source, plan)) {
         return;
     }
-    StatusText->setText(ImportConfirmed(this, MonsterFile, plan, Faunalog.DataFolder()));
-    Faunalog.ReloadMarks();
+    StatusText->setText(ImportConfirmed(this, Faunalog.Records(), plan, Faunalog.DataFolder()));
 }
 
 void TCollectionForm::PrintChecklistButtonClick() {

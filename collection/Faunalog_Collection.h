@@ -18,7 +18,7 @@ class QProgressBar;
 class QModelIndex;
 class QPushButton;
 class QTreeView;
-class TFaunalog;
+class TCreatureWindow;
 class TMyDataModule;
 class TStillToCatchModel;
 
@@ -30,13 +30,15 @@ class TStillToCatchModel;
 class TCollectionForm : public TMadeWhenShown<QWidget> {
     Q_OBJECT
   public:
-    TCollectionForm(TFaunalog& faunalog, TMyDataModule& dataModule, QWidget* parent = nullptr);
+    TCollectionForm(TCreatureWindow& faunalog, TMyDataModule& dataModule,
+                    QWidget* parent = nullptr);
     ~TCollectionForm() override;
 
   protected:
     void MakeControls() override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
   private:
     // One line of the progress: all records, or a game.
@@ -55,6 +57,8 @@ class TCollectionForm : public TMadeWhenShown<QWidget> {
     void FormShow();
     // Reads the data file again and shows what it holds; an error box when it cannot be read.
     void ReadDataFile();
+    // Shows the marks as the record store holds them.
+    void ShowRecords();
     void ShowProgress();
     void FillStillList();
     void FitColumns();
@@ -104,9 +108,8 @@ class TCollectionForm : public TMadeWhenShown<QWidget> {
     QPushButton* CloseButton = nullptr;
     QLabel* StatusText = nullptr;
 
-    TFaunalog& Faunalog;
+    TCreatureWindow& Faunalog;
     TMyDataModule& DataModule;
-    TMonsterFile MonsterFile;
     std::shared_ptr<const TCollection> Collection;  // as the data file held it when last read
     QString LastFolder;                             // where the last marks file was exported
     QString SaveFolder;                             // where the last game save was imported from

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "common/MessageBoxes.h"
-#include "data/MonsterFile.h"
+#include "common/Records.h"
 
 namespace {
 
@@ -57,10 +57,10 @@ bool ConfirmImport(QWidget* parent, const QString& source, const TImportPlan& pl
                        {TMessageButton::Import, TMessageButton::Cancel}) == TMessageButton::Import;
 }
 
-QString ImportConfirmed(QWidget* parent, TMonsterFile& file, const TImportPlan& plan,
+QString ImportConfirmed(QWidget* parent, TRecords& records, const TImportPlan& plan,
                         const QString& dataFolder) {
     const TImportOutcome outcome =
-        ImportPlanned(file, plan, dataFolder.toStdString(), std::time(nullptr));
+        records.Import(plan, dataFolder.toStdString(), std::time(nullptr));
     if (!outcome.Failure.empty()) {
         const QString failure =
             QStringLiteral("Nothing was imported: %1.").arg(Text(outcome.Failure));

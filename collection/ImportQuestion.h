@@ -5,7 +5,7 @@
 
 #include "data/MarksImport.h"
 
-class TMonsterFile;
+class TRecords;
 
 // The two steps of an import in the window, from a marks file or a game's save alike.
 
@@ -14,7 +14,7 @@ class TMonsterFile;
 // said, and gives false.
 bool ConfirmImport(QWidget* parent, const QString& source, const TImportPlan& plan);
 
-// Imports the plan through ImportPlanned (the data file read again, its marks kept in the data
-// folder first), says in a box how it went, and gives the status line's text.
-QString ImportConfirmed(QWidget* parent, TMonsterFile& file, const TImportPlan& plan,
+// Imports the plan through the record store (the data file read again, its marks kept in the
+// data folder first), says in a box how it went, and gives the status line's text.
+QString ImportConfirmed(QWidget* parent, TRecords& records, const TImportPlan& plan,
                         const QString& dataFolder);

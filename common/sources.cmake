@@ -1,4 +1,7 @@
-list(APPEND UI_SOURCES
+# What the windows share: message boxes, the print surface, the network client, console lines.
+# The sources of the room: its rules in plain C++, then what needs Qt.
+set(common_PLAIN_SOURCES)
+set(common_QT_SOURCES
   common/CheckedSaveFile.cpp
   common/ConsoleLines.cpp
   common/Faunalog_Module.cpp
@@ -8,4 +11,6 @@ list(APPEND UI_SOURCES
   common/NewVerSave.cpp
   common/PdfInMemory.cpp
   common/PrinterSurface.cpp
+  common/RecordLockWait.cpp
+  common/Records.cpp
 )

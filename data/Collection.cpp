@@ -76,23 +76,38 @@ TCollectionEntry CollectionEntryOf(const TPokemonRecord& record) {
     return entry;
 }
 
+namespace {
+
+// Adds what the entry counts for (once) or takes it away (-1).
+void Count(TCollection& collection, const TCollectionEntry& entry, int once) {
+    collection.All.Seen += entry.Seen ? once : 0;
+    collection.All.Caught += entry.Caught ? once : 0;
+    collection.All.InGame += once;
+    for (const TGame game : AllGames) {
+        if (entry.IsIn(game)) {
+            TProgress& progress = collection.Games[static_cast<size_t>(game)];
+            progress.InGame += once;
+            progress.Seen += entry.Seen ? once : 0;
+            progress.Caught += entry.Caught ? once : 0;
+        }
+    }
+}
+
+}  // namespace
+
 TCollection CollectionOf(std::vector<TCollectionEntry> entries) {
     TCollection collection;
     collection.Entries = std::move(entries);
     for (const TCollectionEntry& entry : collection.Entries) {
-        collection.All.Seen += entry.Seen ? 1 : 0;
-        collection.All.Caught += entry.Caught ? 1 : 0;
-        for (const TGame game : AllGames) {
-            if (entry.IsIn(game)) {
-                TProgress& progress = collection.Games[static_cast<size_t>(game)];
-                ++progress.InGame;
-                progress.Seen += entry.Seen ? 1 : 0;
-                progress.Caught += entry.Caught ? 1 : 0;
-            }
-        }
+        Count(collection, entry, 1);
     }
-    collection.All.InGame = static_cast<int>(collection.Entries.size());
     return collection;
+}
+
+void ReplaceEntry(TCollection& collection, size_t index, TCollectionEntry entry) {
+    Count(collection, collection.Entries[index], -1);
+    collection.Entries[index] = std::move(entry);
+    Count(collection, collection.Entries[index], 1);
 }
 
 std::optional<TCollection> ReadCollection(TMonsterFile& file) {

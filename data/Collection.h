@@ -15,8 +15,8 @@
 // every record and for each game, and what is still to catch in a game.
 
 enum class TGame { Red, Blue, Yellow, Gold, Silver };
-inline constexpr std::array<TGame, 5> AllGames{TGame::Red, TGame::Blue, TGame::Yellow,
-                                               TGame::Gold, TGame::Silver};
+inline constexpr std::array<TGame, 5> AllGames{TGame::Red, TGame::Blue, TGame::Yellow, TGame::Gold,
+                                               TGame::Silver};
 
 // "Red", "Blue", "Yellow", "Gold" or "Silver".
 std::string_view GameName(TGame game);
@@ -32,7 +32,7 @@ bool IsInGameLocation(std::string_view location);
 struct TCollectionEntry {
     uint16_t Number = 0;
     std::string Name;
-    bool Seen = false;    // set, or caught: a creature caught has been seen
+    bool Seen = false;  // set, or caught: a creature caught has been seen
     bool Caught = false;
     std::string Notes;
     std::array<std::string, AllGames.size()> Places;  // by game, in the order of AllGames
@@ -41,6 +41,7 @@ struct TCollectionEntry {
     const std::string& PlaceIn(TGame game) const { return Places[static_cast<size_t>(game)]; }
     char RarityIn(TGame game) const { return Rarities[static_cast<size_t>(game)]; }
     bool IsIn(TGame game) const { return IsInGameLocation(PlaceIn(game)); }
+    friend bool operator==(const TCollectionEntry&, const TCollectionEntry&) = default;
 };
 
 TCollectionEntry CollectionEntryOf(const TPokemonRecord& record);
@@ -63,6 +64,9 @@ struct TCollection {
 
 // The collection of the entries, counted.
 TCollection CollectionOf(std::vector<TCollectionEntry> entries);
+
+// The entry at index replaced, the counts following it.
+void ReplaceEntry(TCollection& collection, size_t index, TCollectionEntry entry);
 
 // Every record of the data file, in one scan. Nothing when the file cannot be opened.
 std::optional<TCollection> ReadCollection(TMonsterFile& file);

@@ -34,6 +34,12 @@ bool Transfer(Step step, size_t size) {
     return true;
 }
 
+TFileStamp StampOf(const struct stat& info) {
+    return {static_cast<uint64_t>(info.st_dev), static_cast<uint64_t>(info.st_ino),
+            static_cast<uint64_t>(info.st_size), static_cast<int64_t>(info.st_mtim.tv_sec),
+            static_cast<int64_t>(info.st_mtim.tv_nsec)};
+}
+
 [[noreturn]] void ThrowIoError(const std::string& what, const std::string& path) {
     throw std::system_error(errno, std::generic_category(), what + " \"" + path + "\"");
 }
@@ -118,6 +124,7 @@ bool TMonsterFile::OpenMonsterFile() {
         return false;
     }
     Descriptor = fd;
+    Opened = StampOf(info);
     ReadOnly = link;
     RecordCount = static_cast<uint64_t>(info.st_size) / TPokemonRecord::Size;
     Position = 0;
@@ -288,10 +295,72 @@ void TMonsterFile::CloseMonsterFile() {
     if (!IsOpen()) {
         return;
     }
+    struct stat info {};
+    if (Calls->Stat(Descriptor, info) == 0) {
+        Closed = StampOf(info);
+    }
     const int fd = std::exchange(Descriptor, -1);
     if (Calls->Close(fd) != 0) {
         ThrowIoError("Cannot close the data file", FilePath);
     }
+}
+
+std::optional<std::vector<TPokemonRecord>> TMonsterFile::ChangeRecordsAt(
+    const std::vector<uint64_t>& indexes, const std::function<bool(const TPokemonRecord&)>& chosen,
+    const std::function<void(TPokemonRecord&)>& change) {
+    if (!OpenMonsterFile()) {
+        return std::nullopt;
+    }
+    const TScanEnd end{*this};
+    Scanning = true;
+    std::vector<TPokemonRecord> records;
+    if (!ReadIndexed(indexes, chosen, true, records)) {
+        return std::nullopt;
+    }
+    for (size_t i = 0; i < indexes.size(); ++i) {
+        change(records[i]);
+        WriteRecord(indexes[i], records[i]);
+    }
+    CloseMonsterFile();
+    return records;
+}
+
+bool TMonsterFile::ReadIndexed(const std::vector<uint64_t>& indexes,
+                               const std::function<bool(const TPokemonRecord&)>& chosen, bool lock,
+                               std::vector<TPokemonRecord>& records) {
+    records.assign(indexes.size(), {});
+    for (size_t i = 0; i < indexes.size(); ++i) {
+        if (indexes[i] >= RecordCount) {
+            return false;
+        }
+        if (lock) {
+            Position = indexes[i] + 1;
+            RequireWritable();
+            LockRecord(indexes[i], F_WRLCK);
+        }
+        ReadBytes(records[i].Raw.data(), records[i].Raw.size(), indexes[i] * TPokemonRecord::Size);
+        DecodeFields(records[i]);
+        if (!chosen(records[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::optional<std::vector<TPokemonRecord>> TMonsterFile::ReadRecordsAt(
+    const std::vector<uint64_t>& indexes,
+    const std::function<bool(const TPokemonRecord&)>& chosen) {
+    if (!OpenMonsterFile()) {
+        return std::nullopt;
+    }
+    const TScanEnd end{*this};
+    Scanning = true;
+    std::vector<TPokemonRecord> records;
+    if (!ReadIndexed(indexes, chosen, false, records)) {
+        return std::nullopt;
+    }
+    CloseMonsterFile();
+    return records;
 }
 
 TMonsterFile::TScanEnd::~TScanEnd() {

@@ -38,6 +38,17 @@ class TRecordBusy : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// Which file a path led to and when it was last written: a file that another program wrote
+// since (or put in its place) has another stamp.
+struct TFileStamp {
+    uint64_t Device = 0;
+    uint64_t Inode = 0;
+    uint64_t Size = 0;
+    int64_t Seconds = 0;
+    int64_t Nanoseconds = 0;
+    friend bool operator==(const TFileStamp&, const TFileStamp&) = default;
+};
+
 // How long a change waits for a record that another open of the file has locked: it tries
 // again after each wait, LockAttempts times in all.
 inline constexpr int LockAttempts = 40;
@@ -104,6 +115,26 @@ class TMonsterFile {
     std::optional<int> ChangeRecords(const std::function<bool(const TPokemonRecord&)>& chosen,
                                      const std::function<void(TPokemonRecord&)>& change);
 
+    // The same for the records at the given indexes, without reading the others: each is
+    // locked, read and checked with chosen, and only when every one is still chosen are they
+    // changed and written. Gives the records as written, in the order of the indexes; nothing,
+    // having changed nothing, when the file cannot be opened, or when one of them is past its
+    // end or no longer chosen (the file was changed since the indexes were taken).
+    std::optional<std::vector<TPokemonRecord>> ChangeRecordsAt(
+        const std::vector<uint64_t>& indexes,
+        const std::function<bool(const TPokemonRecord&)>& chosen,
+        const std::function<void(TPokemonRecord&)>& change);
+
+    // The records at the given indexes, read alone, when each is still chosen; nothing when the
+    // file cannot be opened, or one of them is past its end or no longer chosen.
+    std::optional<std::vector<TPokemonRecord>> ReadRecordsAt(
+        const std::vector<uint64_t>& indexes,
+        const std::function<bool(const TPokemonRecord&)>& chosen);
+
+    // The file's stamp when it was last opened, and when it was last closed after an open.
+    const TFileStamp& OpenedStamp() const { return Opened; }
+    const TFileStamp& ClosedStamp() const { return Closed; }
+
     void CloseMonsterFile();
 
     bool IsOpen() const { return Descriptor >= 0; }
@@ -122,6 +153,11 @@ class TMonsterFile {
     void LockRecord(uint64_t index, short type);
     void WriteRecord(uint64_t index, const TPokemonRecord& record);
     void ChangeLockedRecord(uint64_t index, const std::function<void(TPokemonRecord&)>& change);
+    // Reads the records at the indexes of the open file, each locked first when lock is set;
+    // false when one is past the end or not chosen.
+    bool ReadIndexed(const std::vector<uint64_t>& indexes,
+                     const std::function<bool(const TPokemonRecord&)>& chosen, bool lock,
+                     std::vector<TPokemonRecord>& records);
     // Ends a scan: closes the file, which lets every lock of it go.
     struct TScanEnd {
         TMonsterFile& File;
@@ -132,6 +168,8 @@ class TMonsterFile {
     std::function<void(std::chrono::milliseconds)> LockWait;
     std::string FilePath;
     int Descriptor = -1;
+    TFileStamp Opened;
+    TFileStamp Closed;
     bool ReadOnly = false;     // opened through a symbolic link
     uint64_t RecordCount = 0;  // whole records in the file when it was opened
     uint64_t Position = 0;     // index of the next record to read

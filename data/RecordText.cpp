@@ -46,29 +46,51 @@ std::string LocationText(char rarity, const std::string& location) {
 
 namespace {
 
-// The entry's text before its mark, and the mark as a letter and as a word.
-std::string EntryWithMark(const TPokemonRecord& record, const char* caught, const char* seen) {
-    std::string text = PadNumber(record.Number) + " - " + record.Name;
-    if (IsFlagSet(record.Caught)) {
+// The entry's text before its mark, and the mark as a word.
+std::string EntryWithMark(const TCollectionEntry& entry, const char* caught, const char* seen) {
+    std::string text = PadNumber(entry.Number) + " - " + entry.Name;
+    if (entry.Caught) {
         text += caught;
-    } else if (IsFlagSet(record.Seen)) {
+    } else if (entry.Seen) {
         text += seen;
     }
     return text;
 }
 
+// What the list shows of a record: its number, name and marks.
+TCollectionEntry Listed(const TPokemonRecord& record) {
+    TCollectionEntry entry;
+    entry.Number = record.Number;
+    entry.Name = record.Name;
+    entry.Caught = IsFlagSet(record.Caught);
+    entry.Seen = IsFlagSet(record.Seen);
+    return entry;
+}
+
 }  // namespace
 
+std::string ListEntryText(const TCollectionEntry& entry) {
+    return EntryWithMark(entry, "   C", "   S");
+}
+
+char ListEntryMark(const TCollectionEntry& entry) {
+    return entry.Caught ? 'C' : entry.Seen ? 'S' : 0;
+}
+
+std::string ListEntrySpokenText(const TCollectionEntry& entry) {
+    return EntryWithMark(entry, ", caught", ", seen");
+}
+
 std::string ListEntryText(const TPokemonRecord& record) {
-    return EntryWithMark(record, "   C", "   S");
+    return ListEntryText(Listed(record));
 }
 
 char ListEntryMark(const TPokemonRecord& record) {
-    return IsFlagSet(record.Caught) ? 'C' : IsFlagSet(record.Seen) ? 'S' : 0;
+    return ListEntryMark(Listed(record));
 }
 
 std::string ListEntrySpokenText(const TPokemonRecord& record) {
-    return EntryWithMark(record, ", caught", ", seen");
+    return ListEntrySpokenText(Listed(record));
 }
 
 std::string WeightText(double pounds) {

@@ -1,4 +1,4 @@
-#include "print/SheetLayout.h"
+#include "data/SheetLayout.h"
 
 #include <algorithm>
 #include <limits>

@@ -17,8 +17,8 @@
 #include <variant>
 #include <vector>
 
+#include "data/SheetLayout.h"
 #include "fuzz/FuzzCheck.h"
-#include "print/SheetLayout.h"
 
 namespace {
 

@@ -2,9 +2,12 @@
 
 #include <QLineEdit>
 
+#include "common/MessageBoxes.h"
 #include "common/RecordTextQt.h"
+#include "data/AsciiCase.h"
 #include "data/NumberConversion.h"
 #include "main/Faunalog_Main.h"
+#include "main/Searches.h"
 #include "widgets/RatingsChart.h"
 
 void TFaunalog::CompareEditChange() {
@@ -15,11 +18,18 @@ void TFaunalog::CompareEditChange() {
     }
 }
 
+// A name is found in any letter case; one that names no creature is said, with the names
+// nearest to it.
 void TFaunalog::CompareButtonClick() {
     const std::string text = ToRecordText(CompareEdit->text());
     const std::optional<int32_t> number = ParseWholeNumber(text);
-    MonsterFile.Scan([&](const TPokemonRecord& record) {
-        const bool matches = number ? record.Number == *number : record.Name == text;
+    bool found = false;
+    std::vector<std::string> names;
+    RecordStore.DataFile().Scan([&](const TPokemonRecord& record) {
+        const bool matches =
+            number ? record.Number == *number : SameIgnoringCase(record.Name, text);
+        names.push_back(record.Name);
+        found = found || matches;
         if (matches) {
             CompareChart->ClearBars();
             CompareChart->ClearTitle();
@@ -29,4 +39,14 @@ void TFaunalog::CompareButtonClick() {
         }
         return true;
     });
+    if (found || number || text.empty()) {
+        return;
+    }
+    QString said = QStringLiteral("No Pokémon is named \"%1\".").arg(CompareEdit->text());
+    const std::vector<std::string> nearest = NearestNames(names, text);
+    for (size_t i = 0; i < nearest.size(); ++i) {
+        said += (i == 0 ? QStringLiteral(" Did you mean ") : QStringLiteral(" or ")) +
+                FromRecordText(nearest[i]);
+    }
+    ShowMessage(this, TMessageKind::Information, nearest.empty() ? said : said + QLatin1Char('?'));
 }

@@ -14,6 +14,7 @@
 #include "common/MailLink.h"
 #include "common/MessageBoxes.h"
 #include "common/ProductInfo.h"
+#include "common/RecordLockWait.h"
 #include "common/ScreenCentre.h"
 #include "data/DataFolder.h"
 #include "main/Credits.h"
@@ -43,7 +44,7 @@ void ShowBeside(QWidget* window) {
 
 }  // namespace
 
-TFaunalog::TFaunalog(QWidget* parent) : QWidget(parent) {
+TFaunalog::TFaunalog(QWidget* parent) : QWidget(parent), RecordStore(std::string()) {
     // The main window is the program's first window: every window after it follows the
     // desktop's keyboard and screen-reader conventions.
     InstallDesktopConventions();
@@ -62,12 +63,35 @@ QString TFaunalog::DataPath(const QString& backslashName) const {
         DataFilePath(DataLocation.toStdString(), backslashName.toStdString()));
 }
 
+void TFaunalog::BringToFront() {
+    raise();
+    activateWindow();
+    PokemonList->setFocus(Qt::OtherFocusReason);
+}
+
+// Another window or program may have changed the data file meanwhile.
+void TFaunalog::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        RunHandler(this, [this] { RecordStore.Refresh(); });
+    }
+}
+
 void TFaunalog::ConnectHandlers() {
+    connect(&RecordStore, &TRecords::RecordChanged, this, [this](int number, bool marks) {
+        RunHandler(this, [this, number, marks] { ShowMarksOf(number, marks); });
+    });
+    connect(&RecordStore, &TRecords::Reloaded, this,
+            Guarded(this, [this] { ShowReloadedMarks(); }));
     connect(PokemonList, &TListBox::UserClicked, this,
             Guarded(this, [this] { PokemonListClick(); }));
     connect(PokemonImage, &TPictureBox::Clicked, this,
             Guarded(this, [this] { PokemonImageClick(); }));
     connect(Name, &QLineEdit::textChanged, this, Guarded(this, [this] { NameChange(); }));
+    connect(Name, &QLineEdit::returnPressed, this, Guarded(this, [this] { NameEnter(); }));
+    // Down leaves the name box for the list it filters.
+    connect(new QShortcut(QKeySequence(Qt::Key_Down), Name, nullptr, nullptr, Qt::WidgetShortcut),
+            &QShortcut::activated, this, [this] { PokemonList->setFocus(Qt::TabFocusReason); });
     connect(FullListButton, &QPushButton::clicked, this,
             Guarded(this, [this] { FullListButtonClick(); }));
     connect(FindByNum, &QPushButton::clicked, this, Guarded(this, [this] { FindByNumClick(); }));
@@ -165,14 +189,15 @@ void TFaunalog::FormCreate() {
         CaughtCheck->setEnabled(false);
         DataLocation = ReadDataLocation(this);
         ReadSettings();
-        MonsterFile.Bind(DataPath(QStringLiteral("\\Data.JLD")).toStdString());
-        MonsterFile.UseLockWait(WaitForLockedRecord);
+        RecordStore.Bind(DataPath(QStringLiteral("\\Data.JLD")).toStdString());
+        RecordStore.DataFile().UseLockWait(WaitForLockedRecord);
+        RecordStore.Refresh();
         PokemonList->setItemDelegate(
             new TMarkedEntryDelegate(DataPath(QStringLiteral("\\Eye.bmp")),
                                      DataPath(QStringLiteral("\\Ball.bmp")), PokemonList));
         ClearDisplay();
         PokemonList->clear();
-        FillList([](const TPokemonRecord&) { return true; }, TMissingDataFile::KeepListAndReport);
+        FillFullList(TMissingDataFile::KeepListAndReport);
         ApplyScreenWidth(screen()->geometry().width());
         ApplySettings();
         PageControl->setCurrentWidget(Page1);

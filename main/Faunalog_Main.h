@@ -9,6 +9,7 @@
 #include <span>
 #include <utility>
 
+#include "common/CreatureWindow.h"
 #include "data/ConfigRecord.h"
 #include "data/DataFolder.h"
 
@@ -37,23 +38,17 @@ class TPictureBox;
 class TRatingsChart;
 class TStringGrid;
 
-// What a change of a record does while another copy of the program holds its lock.
-void WaitForLockedRecord(std::chrono::milliseconds interval);
-
 // The main window: the creature list and picture on the left, six pages of data on the
 // right. It owns the program-wide state of the main window: the data folder, the data file
 // object and the Updating flag.
-class TFaunalog : public QWidget {
+class TFaunalog : public QWidget, public TCreatureWindow {
     Q_OBJECT
   public:
     explicit TFaunalog(QWidget* parent = nullptr);
     ~TFaunalog() override;
 
-    // The data folder, without a trailing separator: the other windows read their files
-    // from it.
-    const QString& DataFolder() const { return DataLocation; }
-    // The full path of a file of the data folder, from its name such as "\Data.JLD".
-    QString DataPath(const QString& backslashName) const;
+    const QString& DataFolder() const override { return DataLocation; }
+    QString DataPath(const QString& backslashName) const override;
     // Whether the program itself is filling the controls.
     bool IsUpdating() const { return Updating; }
 
@@ -72,35 +67,17 @@ class TFaunalog : public QWidget {
     void AttachWindows(const TOtherWindows& windows);
 
     // What the other windows ask of the main window.
-    using TListRule = std::function<bool(const TPokemonRecord&)>;
-    // The map's location search: the list shows only the records that keep keeps, in file
-    // order. Gives how many, or nothing, with the list as it was, when the data file cannot
-    // be opened (its error box has been shown then).
-    std::optional<int> ListOnly(const TListRule& keep);
-    // The full list back, as a click of "Full List".
-    void ShowFullList();
-    // A jump to a creature: selects the list entry of that number and shows the creature with
-    // its picture and cry, as a click on the entry does. False, with nothing changed, when the
-    // list has no such entry. The shown creature stays, its entry selected, when the user
-    // keeps its unsaved notes.
-    bool ShowCreature(int64_t number);
-    // After the marks and notes of the data file were changed elsewhere (an import): the list
-    // shows the marks as the file holds them now, and so do the shown creature's check boxes
-    // and notes. Notes the user changed and did not save are to be left first
-    // (LeaveShownCreature).
-    void ReloadMarks();
-    // Printing shows the selected creature again first. False when no entry is selected, or
-    // when the user keeps unsaved notes of the shown creature.
-    bool ShowSelectedAgain();
-    // Before the shown creature is left (another one shown, the window closed, a sheet
-    // printed): notes the user changed and did not save are saved or discarded as the user
-    // answers. False when the user cancels: the creature and its notes stay as they are.
-    bool LeaveShownCreature();
-    // What the printed sheets hold: the creature as the window shows it, every page's part
-    // included (the pages not yet shown make their controls first).
-    TSheetData SheetData();
-    // The picture on display; a null picture when none is shown.
-    const QImage& ShownPicture() const;
+    std::optional<int> ListOnly(const TListRule& keep) override;
+    void ShowFullList() override;
+    // The shown creature stays, its entry selected, when the user keeps its unsaved notes.
+    bool ShowCreature(int64_t number) override;
+    void BringToFront() override;
+    TRecords& Records() override { return RecordStore; }
+    bool ShowSelectedAgain() override;
+    bool LeaveShownCreature() override;
+    // The pages not yet shown make their controls first.
+    TSheetData SheetData() override;
+    const QImage& ShownPicture() const override;
     // The cry player: the program waits for it to open its file before it ends.
     const QSoundEffect& Cry() const { return *CryPlayer; }
 
@@ -113,14 +90,11 @@ class TFaunalog : public QWidget {
 
     // The data file's system calls from now on (tests put failing ones in place), and the
     // data file itself, which is open only during an operation.
-    void UseFileCalls(TFileCalls& calls) { MonsterFile.UseFileCalls(calls); }
-    const TMonsterFile& DataFile() const { return MonsterFile; }
-
-  signals:
-    // A seen or caught mark or the notes of a creature were written to the data file.
-    void MarksChanged();
+    void UseFileCalls(TFileCalls& calls) { RecordStore.DataFile().UseFileCalls(calls); }
+    const TMonsterFile& DataFile() const { return RecordStore.DataFile(); }
 
   protected:
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -128,8 +102,9 @@ class TFaunalog : public QWidget {
   private:
     // Window-wide state.
     QString DataLocation;  // the data folder, without a trailing separator
-    TMonsterFile MonsterFile;
-    bool Updating = false;  // set while the program itself fills the controls
+    TRecords RecordStore;
+    bool ListIsFull = false;  // the list shows every record, in file order
+    bool Updating = false;    // set while the program itself fills the controls
 
     // Record display.
     void ClearDisplay();
@@ -140,11 +115,13 @@ class TFaunalog : public QWidget {
     void PokemonListClick();
     void PokemonImageClick();
     void NameChange();
+    void NameEnter();
     void LabelNameClick();
 
     // Creature list and searches.
     enum class TMissingDataFile { KeepListQuietly, KeepListAndReport, EmptyListAndReport };
     std::optional<int> FillList(const TListRule& keep, TMissingDataFile missing);
+    std::optional<int> FillFullList(TMissingDataFile missing);
     int EntryRow(int64_t number) const;
     void FullListButtonClick();
     void SelectByNumber(int64_t number);
@@ -304,7 +281,11 @@ class TFaunalog : public QWidget {
     void ApplyWindowSettings(const TWindowSettings& settings);
     bool UpdateShownRecord(const std::function<void(TPokemonRecord&)>& change,
                            const std::function<void()>& afterWrite = {});
-    void RefreshListAfterMark();
+    // What the store says changed: the list entries and the shown creature follow it.
+    void ShowMarksOf(int number, bool marksChanged);
+    void ShowReloadedMarks();
+    void ShowMarksOfShownRecord();
+    void ShowListMarks(std::optional<int> only);
     void LoadShownPicture();
     QString ConfigPath() const;
 

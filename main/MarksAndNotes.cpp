@@ -2,13 +2,12 @@
 // written into its record of the data file at once.
 
 #include <QCheckBox>
-#include <QEventLoop>
+#include <QHash>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextBlock>
 #include <QTextCursor>
-#include <QTimer>
 #include <QToolTip>
 
 #include "common/MessageBoxes.h"
@@ -16,13 +15,16 @@
 #include "data/RecordChanges.h"
 #include "data/RecordText.h"
 #include "main/Faunalog_Main.h"
+#include "main/ItemDataRole.h"
+#include "main/ListEntry.h"
 #include "main/UpdatingScope.h"
 #include "widgets/ListBox.h"
 
 namespace {
 const QString NotesAmendedText = QStringLiteral("This Pokemon's Notes have been Amended !");
-const QString NotesRefusedText =
-    QStringLiteral("Only characters of Windows-1252 can be kept in the notes.");
+const QString NotesRefusedText = QStringLiteral(
+    "The notes keep the letters of Western European languages, digits and "
+    "punctuation; other scripts and emoji cannot be kept.");
 const QString NotesFullText =
     QStringLiteral("The notes hold %1 characters, a line break taking two: the rest was left out.")
         .arg(NotesFieldLength);
@@ -35,14 +37,6 @@ void SetQuietly(QCheckBox* box, bool checked, bool& updating) {
 
 }  // namespace
 
-// While another copy of the program holds the lock of a record, the window keeps being drawn
-// and its timers run; what the user types waits until the change is over.
-void WaitForLockedRecord(std::chrono::milliseconds interval) {
-    QEventLoop loop;
-    QTimer::singleShot(interval, &loop, &QEventLoop::quit);
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
-}
-
 // Changes every record of the shown creature's number with change and runs afterWrite for
 // each record written. With no creature shown there is no number to go by. Gives whether the
 // change was written.
@@ -53,9 +47,13 @@ bool TFaunalog::UpdateShownRecord(const std::function<void(TPokemonRecord&)>& ch
         return false;
     }
     try {
-        if (!ChangeRecordsOf(MonsterFile, ShownRecord->Number, change, afterWrite)) {
+        const std::optional<int> written = RecordStore.Change(ShownRecord->Number, change);
+        if (!written) {
             ShowErrorBox(this, DataFileMissingText);
             return false;
+        }
+        for (int i = 0; afterWrite && i < *written; ++i) {
+            afterWrite();
         }
     } catch (const TRecordBusy&) {
         ShowMessage(this, TMessageKind::Warning,
@@ -67,34 +65,70 @@ bool TFaunalog::UpdateShownRecord(const std::function<void(TPokemonRecord&)>& ch
     return true;
 }
 
-// The list is rebuilt with every creature, and the shown creature's entry is selected
-// without showing it again.
-void TFaunalog::RefreshListAfterMark() {
-    FullListButton->click();
-    SelectShownEntry();
-    emit MarksChanged();
+// The list shows every creature after a mark, as Full List does: a list that shows them all
+// already has only the entries of the number changed; another is filled again, the shown
+// creature's entry selected without showing it again. Notes alone change no entry.
+void TFaunalog::ShowMarksOf(int number, bool marksChanged) {
+    if (ListIsFull) {
+        ShowListMarks(number);
+    } else if (marksChanged) {
+        FillFullList(TMissingDataFile::KeepListAndReport);
+    }
+    if (ShownRecord && ShownRecord->Number == number) {
+        ShowMarksOfShownRecord();
+    }
 }
 
-void TFaunalog::ReloadMarks() {
+// After another window or program changed the data file: every entry shows the marks as the
+// file holds them now, and so does the shown creature, its notes too unless the user is
+// changing them.
+void TFaunalog::ShowReloadedMarks() {
+    if (ListIsFull) {
+        FillFullList(TMissingDataFile::KeepListQuietly);
+    } else {
+        ShowListMarks(std::nullopt);
+    }
     if (ShownRecord) {
-        const TUpdatingScope updating(Updating);
-        MonsterFile.Scan([this](const TPokemonRecord& record) {
-            if (record.Number == ShownRecord->Number) {
-                ShownRecord->Seen = record.Seen;
-                ShownRecord->Caught = record.Caught;
-                ShownRecord->Notes = record.Notes;
-            }
-            return true;
-        });
-        SeenCheck->setChecked(IsFlagSet(ShownRecord->Seen));
-        CaughtCheck->setChecked(IsFlagSet(ShownRecord->Caught));
-        CaughtCheck->setEnabled(SeenCheck->isChecked());
-        if (Notes) {
-            Notes->setPlainText(MemoText(ShownRecord->Notes));
-            NotesShown = Notes->toPlainText();
+        ShowMarksOfShownRecord();
+    }
+}
+
+// The entries of the number, or of every number, show the store's marks: the first entry of a
+// number those of its first record, and so on.
+void TFaunalog::ShowListMarks(std::optional<int> only) {
+    const TCollection& marks = RecordStore.Collection();
+    QHash<int, size_t> taken;
+    for (int row = 0; row < PokemonList->count(); ++row) {
+        QListWidgetItem* item = PokemonList->item(row);
+        const int number = item->data(ItemDataRole::CreatureNumberRole).toInt();
+        if (only && number != *only) {
+            continue;
+        }
+        const std::vector<size_t> indexes = RecordStore.IndexesOf(static_cast<uint16_t>(number));
+        const size_t next = taken[number]++;
+        if (next < indexes.size()) {
+            ShowEntryMarks(*item, marks.Entries[indexes[next]]);
         }
     }
-    RefreshListAfterMark();
+}
+
+void TFaunalog::ShowMarksOfShownRecord() {
+    const std::vector<size_t> indexes = RecordStore.IndexesOf(ShownRecord->Number);
+    if (indexes.empty()) {
+        return;
+    }
+    const TCollectionEntry& entry = RecordStore.Collection().Entries[indexes.front()];
+    const TUpdatingScope updating(Updating);
+    ShownRecord->Seen = entry.Seen ? 1 : 0;
+    ShownRecord->Caught = entry.Caught ? 1 : 0;
+    SeenCheck->setChecked(entry.Seen);
+    CaughtCheck->setChecked(entry.Caught);
+    CaughtCheck->setEnabled(entry.Seen);
+    if (Notes && Notes->toPlainText() == NotesShown) {
+        ShownRecord->Notes = entry.Notes;
+        Notes->setPlainText(MemoText(entry.Notes));
+        NotesShown = Notes->toPlainText();
+    }
 }
 
 void TFaunalog::SelectShownEntry() {
@@ -122,7 +156,6 @@ void TFaunalog::SeenCheckClick() {
         CaughtCheck->setEnabled(!seen);
         return;
     }
-    RefreshListAfterMark();
 }
 
 void TFaunalog::CaughtCheckClick() {
@@ -141,7 +174,6 @@ void TFaunalog::CaughtCheckClick() {
         SetQuietly(CaughtCheck, !caught, Updating);
         return;
     }
-    RefreshListAfterMark();
 }
 
 void TFaunalog::SaveButtonClick() {
@@ -216,7 +248,6 @@ bool TFaunalog::SaveNotes(const std::function<void()>& afterWrite) {
     }
     ShownRecord->Notes = NotesFieldText(text.toStdString());
     NotesShown = text;
-    emit MarksChanged();
     return true;
 }
 

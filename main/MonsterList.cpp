@@ -13,6 +13,7 @@
 #include "data/RecordText.h"
 #include "main/Faunalog_Main.h"
 #include "main/ItemDataRole.h"
+#include "main/ListEntry.h"
 #include "main/Searches.h"
 #include "main/UpdatingScope.h"
 #include "widgets/ListBox.h"
@@ -31,16 +32,24 @@ bool EveryRecord(const TPokemonRecord&) {
 // The list entry of a record, made while the data file is read: the list keeps only its texts,
 // its number and its mark, never the whole record.
 std::unique_ptr<QListWidgetItem> ListEntry(const TPokemonRecord& record) {
-    auto entry = std::make_unique<QListWidgetItem>(FromRecordText(ListEntryText(record)));
-    entry->setData(Qt::AccessibleTextRole, FromRecordText(ListEntrySpokenText(record)));
+    auto entry = std::make_unique<QListWidgetItem>();
     entry->setData(ItemDataRole::CreatureNumberRole, record.Number);
-    if (const char mark = ListEntryMark(record)) {
-        entry->setData(ItemDataRole::MarkRole, QChar(QLatin1Char(mark)));
-    }
+    ShowEntryMarks(*entry, CollectionEntryOf(record));
     return entry;
 }
 
 }  // namespace
+
+// The entry's texts and mark, as the record's marks are.
+void ShowEntryMarks(QListWidgetItem& item, const TCollectionEntry& entry) {
+    item.setText(FromRecordText(ListEntryText(entry)));
+    item.setData(Qt::AccessibleTextRole, FromRecordText(ListEntrySpokenText(entry)));
+    if (const char mark = ListEntryMark(entry)) {
+        item.setData(ItemDataRole::MarkRole, QChar(QLatin1Char(mark)));
+    } else {
+        item.setData(ItemDataRole::MarkRole, QVariant());
+    }
+}
 
 // The one way the list is filled. What each list operation does when the data file cannot be
 // opened:
@@ -52,7 +61,7 @@ std::optional<int> TFaunalog::FillList(const TListRule& keep, TMissingDataFile m
         PokemonList->clear();
     }
     std::vector<std::unique_ptr<QListWidgetItem>> entries;
-    const bool opened = MonsterFile.Scan([&](const TPokemonRecord& record) {
+    const bool opened = RecordStore.DataFile().Scan([&](const TPokemonRecord& record) {
         if (keep(record)) {
             entries.push_back(ListEntry(record));
         }
@@ -68,11 +77,19 @@ std::optional<int> TFaunalog::FillList(const TListRule& keep, TMissingDataFile m
     for (std::unique_ptr<QListWidgetItem>& entry : entries) {
         PokemonList->addItem(entry.release());
     }
+    ListIsFull = false;
+    SelectShownEntry();  // when the list still holds it, so that Down goes on from there
     return int(entries.size());
 }
 
+std::optional<int> TFaunalog::FillFullList(TMissingDataFile missing) {
+    const std::optional<int> count = FillList(EveryRecord, missing);
+    ListIsFull = count.has_value() || ListIsFull;
+    return count;
+}
+
 void TFaunalog::FullListButtonClick() {
-    FillList(EveryRecord, TMissingDataFile::KeepListAndReport);
+    FillFullList(TMissingDataFile::KeepListAndReport);
 }
 
 // The row of the list entry of that number, or -1.
@@ -93,13 +110,20 @@ void TFaunalog::SelectByNumber(int64_t number) {
 }
 
 void TFaunalog::FindByNumClick() {
-    FullListButton->click();
+    FullListButtonClick();
     const std::optional<int32_t> number = ParseWholeNumber(ToRecordText(Number->text()));
     if (!number) {
         ShowErrorBox(this, InvalidNumberText);
         return;
     }
     SelectByNumber(*number);
+}
+
+// Enter in the name box shows the one creature whose name it leaves in the list.
+void TFaunalog::NameEnter() {
+    if (PokemonList->count() == 1) {
+        ShowCreature(PokemonList->item(0)->data(ItemDataRole::CreatureNumberRole).toLongLong());
+    }
 }
 
 void TFaunalog::NameChange() {
@@ -146,7 +170,7 @@ void TFaunalog::EvolutionListClick() {
     const std::string name =
         line->data(ItemDataRole::EvolutionNameRole).toByteArray().toStdString();
     std::optional<uint16_t> found;
-    const bool opened = MonsterFile.Scan([&](const TPokemonRecord& record) {
+    const bool opened = RecordStore.DataFile().Scan([&](const TPokemonRecord& record) {
         if (record.Name == name) {
             found = record.Number;
         }
@@ -160,7 +184,7 @@ void TFaunalog::EvolutionListClick() {
         ShownRecord ? std::optional<uint16_t>(ShownRecord->Number) : std::nullopt;
     ClearDisplay();
     if (found) {
-        FullListButton->click();
+        FullListButtonClick();
         SelectByNumber(*found);
     } else {
         ShowMessage(this, TMessageKind::Information, NotAddedText);
@@ -177,7 +201,7 @@ std::optional<int> TFaunalog::ListOnly(const TListRule& keep) {
 }
 
 void TFaunalog::ShowFullList() {
-    FullListButton->click();
+    FullListButtonClick();
 }
 
 bool TFaunalog::ShowCreature(int64_t number) {

@@ -275,15 +275,14 @@ void TFaunalog::ShowSelectedEntry() {
         return;
     }
     const int number = entry->data(ItemDataRole::CreatureNumberRole).toInt();
-    const bool opened = MonsterFile.Scan([&](const TPokemonRecord& record) {
-        if (record.Number == number) {
-            ShowRecord(record);
-        }
-        return true;
-    });
-    if (!opened) {
+    const std::optional<std::vector<TPokemonRecord>> records =
+        RecordStore.RecordsOf(static_cast<uint16_t>(number));
+    if (!records) {
         ShowErrorBox(this, DataFileMissingText);
         return;
+    }
+    for (const TPokemonRecord& record : *records) {
+        ShowRecord(record);
     }
     LoadShownPicture();
     LoadCry(CreatureFilePath(TCreatureFile::Cry));

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "data/PokemonRecord.h"
 
@@ -17,6 +18,12 @@ std::string NamePrefix(std::string_view nameBoxText);
 // True when the record's name begins with the prefix, ignoring the case of a to z only.
 // A prefix longer than the name never matches; an empty prefix matches every name.
 bool MatchesNamePrefix(const TPokemonRecord& record, const std::string& prefix);
+
+// The names that are nearly the typed text, letter case aside: at most two letters put in,
+// taken out or replaced. The nearest first, then in the order given; each name once, at most
+// three.
+std::vector<std::string> NearestNames(const std::vector<std::string>& names,
+                                      std::string_view typed);
 
 // True when the record's first type is type1 and its second type is type2, or type2 is
 // "None", which stands for any second type. Letter case counts.

@@ -4,10 +4,10 @@
 #include <QPushButton>
 #include <algorithm>
 
+#include "common/CreatureWindow.h"
 #include "common/Faunalog_Module.h"
 #include "common/MessageBoxes.h"
 #include "common/ScreenCentre.h"
-#include "main/Faunalog_Main.h"
 #include "print/PrintJob.h"
 #include "widgets/ControlPlacement.h"
 #include "widgets/ListBox.h"
@@ -27,7 +27,7 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& captio
 
 }  // namespace
 
-TPrintForm::TPrintForm(TFaunalog& faunalog, TMyDataModule& dataModule, QWidget* parent)
+TPrintForm::TPrintForm(TCreatureWindow& faunalog, TMyDataModule& dataModule, QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint),
       Faunalog(faunalog),
       DataModule(dataModule) {
@@ -68,11 +68,15 @@ void TPrintForm::PrintSetupButtonClick() {
 
 void TPrintForm::PrintDataClick() {
     const bool withMachines = TmHmCheck->isChecked();
-    if (!Faunalog.LeaveShownCreature() || !DataModule.RunPrintDialog(withMachines ? 2 : 1)) {
+    if (!Faunalog.LeaveShownCreature()) {
         return;
     }
+    // Said before the print dialog is filled in, not after.
     if (!Faunalog.ShowSelectedAgain()) {
         ShowErrorBox(this, QString::fromUtf8("No Pokémon was selected in the Pokémon List"));
+        return;
+    }
+    if (!DataModule.RunPrintDialog(withMachines ? 2 : 1)) {
         return;
     }
     PrintShownCreature(Faunalog, DataModule.Printer(), withMachines);

@@ -4,7 +4,7 @@
 
 class QCheckBox;
 class QPushButton;
-class TFaunalog;
+class TCreatureWindow;
 class TMyDataModule;
 
 // The print window: prints the creature selected in the main window's list as a data sheet,
@@ -12,7 +12,7 @@ class TMyDataModule;
 class TPrintForm : public QWidget {
     Q_OBJECT
   public:
-    TPrintForm(TFaunalog& faunalog, TMyDataModule& dataModule, QWidget* parent = nullptr);
+    TPrintForm(TCreatureWindow& faunalog, TMyDataModule& dataModule, QWidget* parent = nullptr);
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -25,7 +25,7 @@ class TPrintForm : public QWidget {
     QPushButton* PrintSetupButton;
     QPushButton* PrintData;
 
-    TFaunalog& Faunalog;
+    TCreatureWindow& Faunalog;
     TMyDataModule& DataModule;
     bool Centred = false;
 };

@@ -6,11 +6,11 @@
 #include <stdexcept>
 #include <string>
 
+#include "common/CreatureWindow.h"
 #include "common/PrinterSurface.h"
-#include "main/Faunalog_Main.h"
-#include "print/SheetLayout.h"
+#include "data/SheetLayout.h"
 
-void PrintShownCreature(TFaunalog& window, QPrinter& printer, bool withMachines) {
+void PrintShownCreature(TCreatureWindow& window, QPrinter& printer, bool withMachines) {
     const TSheetData sheet = window.SheetData();
     const QImage& picture = window.ShownPicture();
     // The sheets' gaps and margins are fixed counts of printer pixels, laid out for this

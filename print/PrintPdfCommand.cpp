@@ -7,10 +7,10 @@
 #include <exception>
 
 #include "common/ConsoleLines.h"
+#include "common/CreatureWindow.h"
 #include "common/PdfInMemory.h"
 #include "data/FileReplacement.h"
 #include "data/NumberConversion.h"
-#include "main/Faunalog_Main.h"
 #include "print/PrintJob.h"
 
 namespace {
@@ -22,8 +22,8 @@ int Fail(const QString& reason) {
 
 }  // namespace
 
-int PrintPdfFromCommandLine(TFaunalog& faunalog, const QString& numberText, const std::string& file,
-                            bool withMachines) {
+int PrintPdfFromCommandLine(TCreatureWindow& faunalog, const QString& numberText,
+                            const std::string& file, bool withMachines) {
     const auto number = ParseWholeNumber(numberText.toStdString());
 
     const QString fileName = QString::fromStdString(file);

@@ -10,9 +10,9 @@
 #include <QToolBar>
 #include <vector>
 
+#include "common/CreatureWindow.h"
 #include "common/MessageBoxes.h"
 #include "common/ScreenCentre.h"
-#include "main/Faunalog_Main.h"
 #include "reference/HotSpot.h"
 #include "reference/MapDrawing.h"
 #include "widgets/ControlPlacement.h"
@@ -68,7 +68,7 @@ bool HotSpotsOutlined() {
 
 }  // namespace
 
-TMapForm::TMapForm(TFaunalog& faunalog, QWidget* parent)
+TMapForm::TMapForm(TCreatureWindow& faunalog, QWidget* parent)
     : TMadeWhenShown(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                  Qt::WindowCloseButtonHint),
       Faunalog(faunalog) {

@@ -9,7 +9,7 @@ class QFrame;
 class QStatusBar;
 class QToolBar;
 class QPushButton;
-class TFaunalog;
+class TCreatureWindow;
 class THotSpot;
 class TPictureBox;
 
@@ -19,7 +19,7 @@ class TPictureBox;
 class TMapForm : public TMadeWhenShown<QWidget> {
     Q_OBJECT
   public:
-    explicit TMapForm(TFaunalog& faunalog, QWidget* parent = nullptr);
+    explicit TMapForm(TCreatureWindow& faunalog, QWidget* parent = nullptr);
 
   protected:
     void MakeControls() override;
@@ -46,6 +46,6 @@ class TMapForm : public TMadeWhenShown<QWidget> {
     QStatusBar* MapStatusBar = nullptr;
     QList<THotSpot*> HotSpots;  // in stacking order
 
-    TFaunalog& Faunalog;
+    TCreatureWindow& Faunalog;
     bool Centred = false;
 };

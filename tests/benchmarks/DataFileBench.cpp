@@ -1,8 +1,10 @@
 // Measures the costs that every list operation pays: reading the data file, scanning it
 // record by record, and one keystroke in the name box of the main window, which rebuilds
-// the creature list from the file; and reading the collection of the data file and making
-// its Still to catch list again when its filter or order changes, alone and as the collection
-// window shows it.
+// the creature list from the file; reading the collection of the data file and making its
+// Still to catch list again when its filter or order changes, alone and as the collection
+// window shows it; and the steps of daily use, a Seen tick with the collection window open and
+// a step through the list on each page, each until the windows are drawn. A step's cost should
+// not grow with the file: compare the 10,000-record figures with the 251-record ones.
 // Run by hand: build/tests/data_file_bench
 
 #include <benchmark/benchmark.h>
@@ -10,9 +12,12 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QSettings>
+#include <QTest>
 #include <array>
 #include <map>
 #include <memory>
@@ -24,6 +29,7 @@
 #include "data/Collection.h"
 #include "data/MonsterFile.h"
 #include "main/Faunalog_Main.h"
+#include "widgets/PageControl.h"
 
 namespace {
 
@@ -155,6 +161,50 @@ void CollectionWindowFilterChange(benchmark::State& state) {
     }
 }
 
+// The main window on a data folder of the collection's creatures, its first creature shown.
+void UseFolder(int count) {
+    QSettings store(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Pc_Faunalog"));
+    store.setValue(QStringLiteral("Location"),
+                   QString::fromStdString(FolderOf(count, true).Path().string()));
+    store.sync();
+}
+
+// A Seen tick of the shown creature, on and off in turn, with the collection window open: the
+// record written, the list entry and both windows drawn again.
+void SeenTick(benchmark::State& state) {
+    UseFolder(int(state.range(0)));
+    TFaunalog window;
+    TMyDataModule dataModule;
+    TCollectionForm collection(window, dataModule);
+    window.show();
+    collection.show();
+    auto* list = Find<QListWidget>(window, "PokemonList");
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Down);
+    auto* seen = Find<QCheckBox>(window, "SeenCheck");
+    for (auto _ : state) {
+        QTest::mouseClick(seen, Qt::LeftButton);
+        window.repaint();
+        collection.repaint();
+    }
+}
+
+// A step down the list, as the Down key takes it, with the given page showing: the next
+// creature shown on it and the window drawn.
+void ListStep(benchmark::State& state) {
+    UseFolder(int(state.range(0)));
+    TFaunalog window;
+    window.show();
+    Find<TPageControl>(window, "PageControl")->setCurrentIndex(int(state.range(1)));
+    auto* list = Find<QListWidget>(window, "PokemonList");
+    list->setFocus();
+    int step = 0;
+    for (auto _ : state) {
+        QTest::keyClick(list, ++step % 200 == 0 ? Qt::Key_Home : Qt::Key_Down);
+        window.repaint();
+    }
+}
+
 BENCHMARK(RawRead)->Arg(251)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(MonsterFileScan)->Arg(251)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(NameFilterKeystroke)
@@ -172,6 +222,19 @@ BENCHMARK(StillToCatchOf)
 BENCHMARK(CollectionWindowFilterChange)
     ->Arg(251)
     ->Arg(10000)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(SeenTick)
+    ->Arg(251)
+    ->Arg(10000)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
+// page: 0 data, 1 locations, 2 machines, 3 attacks and notes, 4 information, 5 ratings
+BENCHMARK(ListStep)
+    ->ArgNames({"records", "page"})
+    ->ArgsProduct({{251, 10000}, {0, 1, 2, 3, 4, 5}})
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(9)
     ->ReportAggregatesOnly(true);

@@ -200,3 +200,26 @@ TEST(Collection, NamesAndPlacesCompareLettersInAnyCaseAndOtherBytesByValue) {
     EXPECT_EQ(StillToCatch(collection, TGame::Red, TStillShown::Both, TStillOrder::Place),
               (std::vector<size_t>{2, 0, 1, 3}));
 }
+
+// An entry replaced keeps the counts as counting everything again gives them.
+TEST(Collection, AReplacedEntryCountsAsIfEverythingWereCountedAgain) {
+    std::vector<TCollectionEntry> entries = {
+        Entry(1, "Bulbasaur", false, false, "Pallet Town"),
+        Entry(4, "Abra", true, false, "Not in this game", "Route 24"),
+        Entry(7, "Zubat", true, true, ""),
+    };
+    TCollection collection = CollectionOf(entries);
+    const std::vector<std::pair<size_t, TCollectionEntry>> replacements = {
+        {0, Entry(1, "Bulbasaur", true, true, "Pallet Town")},
+        {1, Entry(4, "Abra", false, false, "Route 1", "Route 24")},
+        {2, Entry(7, "Zubat", false, false, "")},
+    };
+    for (const auto& [index, entry] : replacements) {
+        ReplaceEntry(collection, index, entry);
+        entries[index] = entry;
+        const TCollection counted = CollectionOf(entries);
+        EXPECT_EQ(collection.All, counted.All) << index;
+        EXPECT_EQ(collection.Games, counted.Games) << index;
+        EXPECT_EQ(collection.Entries, counted.Entries) << index;
+    }
+}

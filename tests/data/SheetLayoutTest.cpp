@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "RecordingSurface.h"
-#include "print/SheetLayout.h"
+#include "data/SheetLayout.h"
 
 namespace {
 

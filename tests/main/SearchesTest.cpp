@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 TEST(Searches, NamePrefixMatchesIgnoringTheCaseOfAToZOnly) {
     const struct {
         const char* name;
@@ -53,5 +56,26 @@ TEST(Searches, TypesMatchInTheirOrderWithNoneForAnySecondType) {
         record.Type2 = c.type2;
         EXPECT_EQ(MatchesTypes(record, c.wanted1, c.wanted2), c.matches)
             << c.type1 << "/" << c.type2 << " for " << c.wanted1 << "/" << c.wanted2;
+    }
+}
+
+TEST(Searches, NearestNamesAreTwoLettersAwayAtMost) {
+    const std::vector<std::string> names = {"Rattata", "Raticate", "Raichu",
+                                            "Pikachu", "Rattata",  "Mr. Mime"};
+    const struct {
+        std::string typed;
+        std::vector<std::string> nearest;
+    } cases[] = {
+        {"Ratata", {"Rattata"}},
+        {"RATTATA", {"Rattata"}},
+        {"raichu", {"Raichu"}},
+        {"Raticat", {"Raticate"}},
+        {"Rat", {}},
+        {"mr mime", {"Mr. Mime"}},
+        {"Pikachuuu", {"Pikachu"}},
+        {"Bulbasaur", {}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(NearestNames(names, c.typed), c.nearest) << c.typed;
     }
 }

@@ -197,6 +197,7 @@ class PrintFormTest : public QObject {
     void cancelledDialogPrintsNothing() {
         QFETCH(bool, ticked);
         QFETCH(QList<int>, range);
+        Find<TListBox>(*Window, "PokemonList")->SelectFromCode(0);
         Find<QCheckBox>(*Form, "TmHmCheck")->setChecked(ticked);
         ModalBoxWatcher boxes;
         PrintDialogAnswer answer(false);
@@ -208,11 +209,12 @@ class PrintFormTest : public QObject {
         QVERIFY(!QFile::exists(Pdf));
     }
 
-    void nothingSelectedIsReportedAfterTheDialog() {
+    // Said before the print dialog is filled in.
+    void nothingSelectedIsReportedBeforeTheDialog() {
         ModalBoxWatcher boxes;
         PrintDialogAnswer answer(true, Pdf);
         Find<QPushButton>(*Form, "PrintData")->click();
-        QCOMPARE(answer.Shown, 1);
+        QCOMPARE(answer.Shown, 0);
         QCOMPARE(boxes.Texts, QStringList{QString::fromUtf8("No Pokémon was selected in the "
                                                             "Pokémon List")});
         QCOMPARE(boxes.Captions, QStringList{"Error"});

@@ -1,2 +1,1 @@
-target_sources(core_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/print/SheetLayoutTest.cpp)
 faunalog_window_test(print_form_test ${CMAKE_CURRENT_SOURCE_DIR}/print/PrintFormTest.cpp)

@@ -1,7 +1,6 @@
 #include <QFrame>
 #include <QPushButton>
 #include <QSettings>
-#include <QSignalSpy>
 #include <QStatusBar>
 #include <QTest>
 #include <QToolBar>
@@ -201,21 +200,20 @@ class MapFormTest : public QObject {
         QFETCH(QStringList, listed);
         for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton}) {
             MapFixture fixture;
-            QSignalSpy fullList(Find<QPushButton>(*fixture.Faunalog, "FullListButton"),
-                                &QPushButton::clicked);
             fixture.Click(world, point, button);
             QCOMPARE(ListTexts(Find<TListBox>(*fixture.Faunalog, "PokemonList")), listed);
             QVERIFY(!fixture.Map->isVisible());
-            QCOMPARE(fullList.count(), 0);
         }
     }
 
     void placeWithoutCreaturesRestoresTheFullList() {
         MapFixture fixture;
-        QSignalSpy fullList(Find<QPushButton>(*fixture.Faunalog, "FullListButton"),
-                            &QPushButton::clicked);
+        auto* list = Find<TListBox>(*fixture.Faunalog, "PokemonList");
+        fixture.Click(TWorldMap::Old, QPoint(62, 110));  // Route 02: Pidgey alone
+        QCOMPARE(list->count(), 1);
+        fixture.Map->show();
         fixture.Click(TWorldMap::Old, QPoint(66, 180));  // Pallet Town
-        QCOMPARE(fullList.count(), 1);
+        QCOMPARE(list->count(), 7);
         QVERIFY(fixture.Map->isVisible());
         QCOMPARE(Find<QStatusBar>(*fixture.Map, "MapStatusBar")->currentMessage(),
                  QString::fromUtf8("No Pokémon live at Pallet Town"));
@@ -234,14 +232,11 @@ class MapFormTest : public QObject {
     void clickOnAPlaceWithoutSearchChangesNothing() {
         MapFixture fixture;
         const QStringList before = ListTexts(Find<TListBox>(*fixture.Faunalog, "PokemonList"));
-        QSignalSpy fullList(Find<QPushButton>(*fixture.Faunalog, "FullListButton"),
-                            &QPushButton::clicked);
         for (auto [world, point] : {std::pair{TWorldMap::Old, QPoint(185, 92)},
                                     std::pair{TWorldMap::New, QPoint(190, 190)}}) {
             fixture.Click(world, point);
         }
         QCOMPARE(ListTexts(Find<TListBox>(*fixture.Faunalog, "PokemonList")), before);
-        QCOMPARE(fullList.count(), 0);
         QVERIFY(fixture.Map->isVisible());
     }
 

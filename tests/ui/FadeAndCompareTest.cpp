@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include "FaunalogTestKit.h"
+#include "ModalBoxWatcher.h"
 #include "TestDataFolder.h"
 #include "main/Fade.h"
 #include "widgets/ColourPanel.h"
@@ -151,20 +152,35 @@ class FadeAndCompareTest : public QObject {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<bool>("enter");
         QTest::addColumn<QString>("compared");  // empty: the chart stays empty
-        QTest::newRow("number and Enter") << "25" << true << "Pikachu";
-        QTest::newRow("leading zero") << "025" << false << "Pikachu";
-        QTest::newRow("hexadecimal") << "$19" << false << "Pikachu";
-        QTest::newRow("name") << "Pikachu" << true << "Pikachu";
-        QTest::newRow("name in the wrong case") << "pikachu" << true << "";
-        QTest::newRow("name with a blank") << "Mr. Mime" << false << "Mr. Mime";
-        QTest::newRow("no such number") << "300" << true << "";
-        QTest::newRow("nothing") << "" << false << "";
+        QTest::addColumn<QString>("said");      // what a box says, if one is shown
+        QTest::newRow("number and Enter") << "25" << true << "Pikachu"
+                                          << "";
+        QTest::newRow("leading zero") << "025" << false << "Pikachu"
+                                      << "";
+        QTest::newRow("hexadecimal") << "$19" << false << "Pikachu"
+                                     << "";
+        QTest::newRow("name") << "Pikachu" << true << "Pikachu"
+                              << "";
+        QTest::newRow("name in another case") << "pikachu" << true << "Pikachu"
+                                              << "";
+        QTest::newRow("name with a blank") << "Mr. Mime" << false << "Mr. Mime"
+                                           << "";
+        QTest::newRow("a name nearly right")
+            << "Pikachuu" << true << ""
+            << QString::fromUtf8("No Pokémon is named \"Pikachuu\". Did you mean Pikachu?");
+        QTest::newRow("a name far from any")
+            << "Zubat" << false << "" << QString::fromUtf8("No Pokémon is named \"Zubat\".");
+        QTest::newRow("no such number") << "300" << true << ""
+                                        << "";
+        QTest::newRow("nothing") << "" << false << ""
+                                 << "";
     }
 
     void comparingByNumberOrName() {
         QFETCH(QString, typed);
         QFETCH(bool, enter);
         QFETCH(QString, compared);
+        QFETCH(QString, said);
         TestDataFolder folder;
         TPokemonRecord pikachu = MakeCreature(25, "Pikachu");
         pikachu.StatSpeed = 6;
@@ -172,6 +188,7 @@ class FadeAndCompareTest : public QObject {
         auto window = StartFaunalog(folder);
         Find<TPageControl>(*window, "PageControl")
             ->setCurrentWidget(Find<TPageMadeWhenShown>(*window, "Page6"));
+        ModalBoxWatcher boxes;
         if (enter) {
             QTest::keyClicks(Find<QLineEdit>(*window, "CompareEdit"), typed);
             QTest::keyClick(Find<QLineEdit>(*window, "CompareEdit"), Qt::Key_Return);
@@ -187,6 +204,7 @@ class FadeAndCompareTest : public QObject {
         QCOMPARE(Find<TRatingsChart>(*window, "CompareChart")->TitleLines(), title);
         QCOMPARE(Find<TRatingsChart>(*window, "CompareChart")->BarCount(),
                  compared.isEmpty() ? 0 : 5);
+        QCOMPARE(boxes.Texts, said.isEmpty() ? QStringList() : QStringList(said));
     }
 
     void aBlankCannotEndTheComparedText() {

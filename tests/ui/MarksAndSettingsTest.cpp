@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
@@ -104,6 +105,47 @@ class MarksAndSettingsTest : public QObject {
             QCOMPARE(caught->isChecked(), c.caughtAfter);
             QCOMPARE(caught->isEnabled(), c.seenAfter);
         }
+    }
+
+    // A tick changes the creature's list entry where it is and the list stays as it was,
+    // scrolled and selected.
+    void aTickChangesOnlyTheEntryOfTheCreature() {
+        TestDataFolder folder;
+        WriteCreatures(folder);
+        auto window = StartFaunalog(folder);
+        ClickEntry(*window, "150");
+        auto* list = Find<TListBox>(*window, "PokemonList");
+        QListWidgetItem* bulbasaur = EntryOf(*window, 1);
+        QTest::mouseClick(window->findChild<QCheckBox*>("SeenCheck"), Qt::LeftButton);
+        QCOMPARE(EntryOf(*window, 1), bulbasaur);  // the same entry, not a new list
+        QCOMPARE(ListTexts(list),
+                 (QStringList{"001 - Bulbasaur", "025 - Pikachu   C", "150 - Mewtwo   S"}));
+        QCOMPARE(list->currentItem(), EntryOf(*window, 150));
+        QCOMPARE(folder.ReadRecords()[2].Seen, uint8_t(1));
+    }
+
+    // Marks another program wrote (an import from a console) show when the window is
+    // activated again, without a restart; notes being typed stay.
+    void marksWrittenElsewhereShowWhenTheWindowIsActivated() {
+        TestDataFolder folder;
+        WriteCreatures(folder);
+        auto window = StartFaunalog(folder);
+        ClickEntry(*window, "001");
+        auto* notes = window->findChild<QPlainTextEdit*>("Notes");
+        QTest::keyClicks(notes, "typing");
+        TPokemonRecord bulbasaur = MakeCreature(1, "Bulbasaur");
+        bulbasaur.Seen = bulbasaur.Caught = 1;
+        bulbasaur.Notes = "from elsewhere";
+        folder.WriteRecords({bulbasaur, MakeCreature(25, "Pikachu"), MakeCreature(150, "Mewtwo")});
+        QEvent activation(QEvent::ActivationChange);
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        QApplication::sendEvent(window.get(), &activation);
+        auto* list = Find<TListBox>(*window, "PokemonList");
+        QCOMPARE(ListTexts(list),
+                 (QStringList{"001 - Bulbasaur   C", "025 - Pikachu", "150 - Mewtwo"}));
+        QVERIFY(window->findChild<QCheckBox*>("CaughtCheck")->isChecked());
+        QCOMPARE(notes->toPlainText(), QString("typing"));
     }
 
     void marksGoToTheShownCreatureNotToATypedNumber() {

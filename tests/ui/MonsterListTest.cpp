@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -53,6 +54,26 @@ class MonsterListTest : public QObject {
                  QStringList({"016 - Pidgey", "025 - Pikachu"}));
         Find<QLineEdit>(*window, "Name")->clear();
         QCOMPARE(Find<TListBox>(*window, "PokemonList")->count(), 7);
+    }
+
+    // Enter in the name box shows the one creature it leaves in the list; Down goes into the
+    // list.
+    void enterAndDownFromTheNameBox() {
+        TestDataFolder folder;
+        folder.WriteRecords({MakeCreature(1, "Bulbasaur"), MakeCreature(25, "Pikachu"),
+                             MakeCreature(16, "Pidgey")});
+        auto window = StartFaunalog(folder);
+        auto* name = Find<QLineEdit>(*window, "Name");
+        name->setFocus();
+        QTest::keyClicks(name, "pi");
+        QTest::keyClick(name, Qt::Key_Return);
+        QCOMPARE(Find<QLineEdit>(*window, "Number")->text(), QString());  // two are left
+        QTest::keyClicks(name, "k");
+        QTest::keyClick(name, Qt::Key_Return);
+        QCOMPARE(Find<QLineEdit>(*window, "Number")->text(), QString("025"));
+        name->setFocus();
+        QTest::keyClick(name, Qt::Key_Down);
+        QCOMPARE(QApplication::focusWidget(), Find<TListBox>(*window, "PokemonList"));
     }
 
     void theNameFilterWithoutDataFileEmptiesTheListAndSaysSo() {

@@ -73,7 +73,7 @@ class UnsavedNotesTest : public QObject {
         QTest::addColumn<QByteArray>("stored");
         QTest::addColumn<QString>("reason");
         const QString full = QStringLiteral("The notes hold 70 characters");
-        const QString lacking = QStringLiteral("Only characters of Windows-1252");
+        const QString lacking = QStringLiteral("The notes keep the letters of Western European");
         const QString a70(70, QLatin1Char('a'));
         QTest::newRow("70 typed") << "" << a70 << false << a70 << a70.toLatin1() << "";
         QTest::newRow("71 typed") << "" << QString(71, QLatin1Char('a')) << false << a70

@@ -1,0 +1,30 @@
+# The data files and the rules that turn data into text: plain C++, no Qt.
+# The sources of the room: its rules in plain C++, then what needs Qt.
+set(data_PLAIN_SOURCES
+  data/Collection.cpp
+  data/ConfigRecord.cpp
+  data/ConsoleText.cpp
+  data/DataFolder.cpp
+  data/EditDistance.cpp
+  data/FileReplacement.cpp
+  data/GameSave.cpp
+  data/LoopbackHost.cpp
+  data/MailShortcut.cpp
+  data/MarksCsv.cpp
+  data/MarksImport.cpp
+  data/MonsterFile.cpp
+  data/NumberConversion.cpp
+  data/PictureLimits.cpp
+  data/PokemonRecord.cpp
+  data/PrintOrder.cpp
+  data/RecordChanges.cpp
+  data/RecordStore.cpp
+  data/RecordText.cpp
+  data/RegularFile.cpp
+  data/SaveImport.cpp
+  data/SheetLayout.cpp
+  data/Utf8.cpp
+  data/WaveFile.cpp
+  data/Windows1252.cpp
+)
+set(data_QT_SOURCES)
