@@ -55,6 +55,7 @@ QPlainTextEdit* MakeMemo(QWidget* parent, const char* name, int left, int top, i
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     memo->setReadOnly(readOnly);
+    memo->setTabChangesFocus(true);
     return memo;
 }
 

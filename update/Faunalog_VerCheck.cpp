@@ -80,6 +80,7 @@ void TVersionCheckForm::CreateControls() {
 
     VersionMemo =
         Place(new QPlainTextEdit(QStringLiteral("Memo1"), this), "VersionMemo", 296, 144, 97, 65);
+    VersionMemo->setTabChangesFocus(true);
     VersionMemo->hide();
 
     BeginCheckBut = Place(new QPushButton(BeginCaption, this), "BeginCheckBut", 136, 208, 129, 25);

@@ -13,24 +13,10 @@
 
 namespace {
 
-// Memos and grids, which Qt lets take Tab for themselves.
+// Memos and grids, in which Ctrl+Tab does nothing outside a page control.
 bool TakesTab(const QWidget* widget) {
     return qobject_cast<const QAbstractItemView*>(widget) ||
            qobject_cast<const QPlainTextEdit*>(widget) || qobject_cast<const QTextEdit*>(widget);
-}
-
-// Moves the focus to the next (or previous) control of the window that Tab stops at.
-void MoveFocus(QWidget* from, bool forward) {
-    QWidget* window = from->window();
-    QWidget* next = from;
-    do {
-        next = forward ? next->nextInFocusChain() : next->previousInFocusChain();
-        if (next->window() == window && (next->focusPolicy() & Qt::TabFocus) &&
-            !next->focusProxy() && next->isVisibleTo(window) && next->isEnabled()) {
-            next->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-            return;
-        }
-    } while (next != from);
 }
 
 template <class Pages>
@@ -128,10 +114,6 @@ bool TKeyConventions::eventFilter(QObject* watched, QEvent* event) {
             return TurnPageAround(widget, forward) || (isTab && TakesTab(widget));
         }
         return false;
-    }
-    if (isTab && !(modifiers & Qt::AltModifier) && TakesTab(widget)) {
-        MoveFocus(widget, !backwards);
-        return true;
     }
     if ((key == Qt::Key_Return || key == Qt::Key_Enter) && modifiers == Qt::NoModifier) {
         if (auto* button = qobject_cast<QPushButton*>(widget)) {
