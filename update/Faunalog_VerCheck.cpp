@@ -85,6 +85,7 @@ void TVersionCheckForm::CreateControls() {
 
     BeginCheckBut = Place(new QPushButton(BeginCaption, this), "BeginCheckBut", 136, 208, 129, 25);
     BeginCheckBut->setFont(PixelFont(QStringLiteral("MS Sans Serif"), 11, true));
+    BeginCheckBut->setAutoDefault(true);  // Enter clicks it when it has the focus
 }
 
 void TVersionCheckForm::ConnectHandlers() {

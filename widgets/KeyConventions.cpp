@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <QTabWidget>
 #include <QTextEdit>
 
@@ -112,13 +111,6 @@ bool TKeyConventions::eventFilter(QObject* watched, QEvent* event) {
             const bool forward = isTab ? !backwards : key == Qt::Key_PageDown;
             // Outside a page control Ctrl+Tab does nothing; a memo types nothing either.
             return TurnPageAround(widget, forward) || (isTab && TakesTab(widget));
-        }
-        return false;
-    }
-    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && modifiers == Qt::NoModifier) {
-        if (auto* button = qobject_cast<QPushButton*>(widget)) {
-            button->click();
-            return true;
         }
     }
     return false;
