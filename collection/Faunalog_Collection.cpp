@@ -96,6 +96,7 @@ QLabel* MakeBuddyLabel(QWidget* parent, const char* name, const QString& caption
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption) {
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(QLatin1String(name));
+    button->setAutoDefault(true);  // Enter clicks the button that has the focus
     return button;
 }
 

@@ -141,7 +141,11 @@ void THttpClient::StartRequest(const QUrl& url) {
         return;  // ended while the host was looked up
     }
     QNetworkRequest request(url);
-    // Redirects are followed here, with a new request, rather than inside the reply.
+    // Redirects are followed here, with a new request each, rather than by Qt inside the
+    // reply: Qt 6.4 fails at that, with UserVerifiedRedirectPolicy as with NoLessSafe. From a
+    // chain's second redirect on it sends each request two or more times, and a loop ends in
+    // a reply of status 100 without an error instead of TooManyRedirectsError: with Qt's
+    // policy, VersionCheckFaultsTest's redirect tests fail (two redirects, loops of one and two).
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                          QNetworkRequest::ManualRedirectPolicy);
     emit Status(QStringLiteral("Connecting to ") + url.authority());

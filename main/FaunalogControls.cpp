@@ -39,7 +39,9 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, int
 
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, int left,
                         int top, int width, int height) {
-    return Place(new QPushButton(caption, parent), name, left, top, width, height);
+    QPushButton* button = Place(new QPushButton(caption, parent), name, left, top, width, height);
+    button->setAutoDefault(true);  // Enter clicks the button that has the focus
+    return button;
 }
 
 QLineEdit* MakeEdit(QWidget* parent, const char* name, int left, int top, int width, int height) {
@@ -55,6 +57,7 @@ QPlainTextEdit* MakeMemo(QWidget* parent, const char* name, int left, int top, i
     memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     memo->setReadOnly(readOnly);
+    memo->setTabChangesFocus(true);
     return memo;
 }
 

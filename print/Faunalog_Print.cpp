@@ -22,6 +22,7 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& captio
                         int top, int width, int height) {
     QPushButton* button = Place(new QPushButton(caption, parent), name, left, top, width, height);
     button->setFont(ButtonFont());
+    button->setAutoDefault(true);  // Enter clicks the button that has the focus
     return button;
 }
 

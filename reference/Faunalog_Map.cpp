@@ -98,6 +98,7 @@ void TMapForm::CreateControls() {
     const QFont buttonFont = PixelFont(QStringLiteral("Times New Roman"), 13, true);
     ChangeMapButton->setFont(buttonFont);
     ChangeMapButton->setFixedSize(75, 22);
+    ChangeMapButton->setAutoDefault(true);  // Enter clicks it when it has the focus
     ToolBar1->addWidget(ChangeMapButton);
     connect(ChangeMapButton, &QPushButton::clicked, this,
             Guarded(this, [this] { ChangeMapButtonClick(); }));

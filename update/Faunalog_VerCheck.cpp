@@ -80,10 +80,12 @@ void TVersionCheckForm::CreateControls() {
 
     VersionMemo =
         Place(new QPlainTextEdit(QStringLiteral("Memo1"), this), "VersionMemo", 296, 144, 97, 65);
+    VersionMemo->setTabChangesFocus(true);
     VersionMemo->hide();
 
     BeginCheckBut = Place(new QPushButton(BeginCaption, this), "BeginCheckBut", 136, 208, 129, 25);
     BeginCheckBut->setFont(PixelFont(QStringLiteral("MS Sans Serif"), 11, true));
+    BeginCheckBut->setAutoDefault(true);  // Enter clicks it when it has the focus
 }
 
 void TVersionCheckForm::ConnectHandlers() {

@@ -4,16 +4,17 @@
 
 class QWidget;
 
-// The keyboard, focus and screen-reader conventions of the desktop the program was made for,
-// for every window of the program at once:
-// - Tab and Shift+Tab move the focus, also out of memos and grids; arrows move inside them;
+// The keyboard, focus and screen-reader conventions of the desktop the program was made for
+// that Qt does not give, for every window of the program at once:
 // - Ctrl+Tab, Ctrl+Shift+Tab, Ctrl+PgDn and Ctrl+PgUp turn the pages of the page control that
 //   holds the focus;
-// - Enter clicks the focused push button, as Space does;
 // - Esc closes the window, as its close box does (it is only hidden), unless the window keeps
 //   Esc for itself (KeepOpenOnEsc) or a control of it took the key;
 // - a ring around the focused control shows where the focus is;
 // - our own controls tell screen readers what they are.
+// Those that Qt gives are set where the controls are made: Tab and Shift+Tab leave memos
+// (tabChangesFocus) and grids (no tabKeyNavigation), arrows move inside them, and Enter
+// clicks the focused push button (autoDefault), as Space does.
 // Made once, before the first window; later calls do nothing.
 void InstallDesktopConventions();
 

@@ -1,37 +1,13 @@
 #include "widgets/KeyConventions.h"
 
-#include <QAbstractItemView>
 #include <QApplication>
 #include <QKeyEvent>
-#include <QPlainTextEdit>
-#include <QPushButton>
 #include <QTabWidget>
-#include <QTextEdit>
 
 #include "widgets/DesktopConventions.h"
 #include "widgets/PageControl.h"
 
 namespace {
-
-// Memos and grids, which Qt lets take Tab for themselves.
-bool TakesTab(const QWidget* widget) {
-    return qobject_cast<const QAbstractItemView*>(widget) ||
-           qobject_cast<const QPlainTextEdit*>(widget) || qobject_cast<const QTextEdit*>(widget);
-}
-
-// Moves the focus to the next (or previous) control of the window that Tab stops at.
-void MoveFocus(QWidget* from, bool forward) {
-    QWidget* window = from->window();
-    QWidget* next = from;
-    do {
-        next = forward ? next->nextInFocusChain() : next->previousInFocusChain();
-        if (next->window() == window && (next->focusPolicy() & Qt::TabFocus) &&
-            !next->focusProxy() && next->isVisibleTo(window) && next->isEnabled()) {
-            next->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-            return;
-        }
-    } while (next != from);
-}
 
 template <class Pages>
 void TurnPage(Pages* pages, bool forward) {
@@ -52,6 +28,25 @@ bool TurnPageAround(QWidget* widget, bool forward) {
         }
     }
     return false;
+}
+
+// Ctrl+Tab, Ctrl+Shift+Tab, Ctrl+PgDn and Ctrl+PgUp turn the pages around the focused
+// control, before the control sees the key. Kept here since Qt does not: our page control
+// has no keys of its own, and QTabWidget takes only Ctrl+Tab, and only when the focused
+// control lets it by, while a grid keeps Ctrl+PgDn and Ctrl+PgUp (KeyboardTest's
+// ctrlTabTurnsEveryPageFromInsideAGrid and ReferenceFormsTest's
+// ctrlKeysTurnTheAttackPagesFromInsideAGrid).
+bool TurnPageOnKey(QWidget* focused, const QKeyEvent* keyEvent) {
+    const int key = keyEvent->key();
+    const Qt::KeyboardModifiers modifiers = keyEvent->modifiers() & ~Qt::KeypadModifier;
+    const bool isTab = key == Qt::Key_Tab || key == Qt::Key_Backtab;
+    if (!(modifiers & Qt::ControlModifier) || (modifiers & Qt::AltModifier) ||
+        !(isTab || key == Qt::Key_PageDown || key == Qt::Key_PageUp)) {
+        return false;
+    }
+    const bool forward =
+        isTab ? key == Qt::Key_Tab && !(modifiers & Qt::ShiftModifier) : key == Qt::Key_PageDown;
+    return TurnPageAround(focused, forward);
 }
 
 // Runs a control's click on Enter and Space (without modifiers, not repeated by holding the
@@ -83,7 +78,10 @@ class TClickKeys : public QObject {
 
 // Esc closes a window of the program other than those that keep it for themselves, as its close
 // box does, once the focused control and its parents have let the key go by. Drop-down lists
-// and other popups keep their own Esc.
+// and other popups keep their own Esc. Kept here since Qt does not: it closes no plain window
+// on Esc (KeyboardTest's escClosesEachSecondaryWindow), and QDialog's own Esc rejects the
+// dialog, while the legend's close box ends its showing with OK
+// (ReferenceFormsTest's legendShowsBesideItsOwnerAndClosesByItsCloseBoxOrEsc).
 bool CloseOnEsc(QWidget* window, const QKeyEvent* keyEvent) {
     const Qt::WindowType type = window->windowType();
     if (keyEvent->key() != Qt::Key_Escape ||
@@ -102,42 +100,13 @@ void ClickOnKeys(QWidget* control, std::function<void()> click) {
 }
 
 bool TKeyConventions::eventFilter(QObject* watched, QEvent* event) {
-    // A key that nothing took reaches the window last.
-    if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
-        static_cast<QWidget*>(watched)->isWindow() &&
-        CloseOnEsc(static_cast<QWidget*>(watched), static_cast<QKeyEvent*>(event))) {
-        return true;
-    }
-    if (event->type() != QEvent::KeyPress || watched != QApplication::focusWidget()) {
-        return false;  // a key press goes on to the parents when ignored: act only once
-    }
-    auto* widget = static_cast<QWidget*>(watched);
-    if (widget->window()->windowType() == Qt::Popup) {
-        return false;  // drop-down lists keep their own keys
-    }
-    const auto* keyEvent = static_cast<QKeyEvent*>(event);
-    const int key = keyEvent->key();
-    const Qt::KeyboardModifiers modifiers = keyEvent->modifiers() & ~Qt::KeypadModifier;
-    const bool isTab = key == Qt::Key_Tab || key == Qt::Key_Backtab;
-    const bool backwards = key == Qt::Key_Backtab || (modifiers & Qt::ShiftModifier);
-
-    if ((modifiers & Qt::ControlModifier) && !(modifiers & Qt::AltModifier)) {
-        if (isTab || key == Qt::Key_PageDown || key == Qt::Key_PageUp) {
-            const bool forward = isTab ? !backwards : key == Qt::Key_PageDown;
-            // Outside a page control Ctrl+Tab does nothing; a memo types nothing either.
-            return TurnPageAround(widget, forward) || (isTab && TakesTab(widget));
-        }
+    if (event->type() != QEvent::KeyPress || !watched->isWidgetType()) {
         return false;
     }
-    if (isTab && !(modifiers & Qt::AltModifier) && TakesTab(widget)) {
-        MoveFocus(widget, !backwards);
-        return true;
-    }
-    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && modifiers == Qt::NoModifier) {
-        if (auto* button = qobject_cast<QPushButton*>(widget)) {
-            button->click();
-            return true;
-        }
-    }
-    return false;
+    auto* widget = static_cast<QWidget*>(watched);
+    const auto* keyEvent = static_cast<QKeyEvent*>(event);
+    // A key that nothing took reaches the window last. The pages turn before the focused
+    // control sees the key, and only there: a key it ignores goes on to its parents.
+    return (widget->isWindow() && CloseOnEsc(widget, keyEvent)) ||
+           (widget == QApplication::focusWidget() && TurnPageOnKey(widget, keyEvent));
 }

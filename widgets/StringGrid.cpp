@@ -20,6 +20,7 @@ TStringGrid::TStringGrid(int columns, QWidget* parent) : QTableWidget(1, columns
     horizontalHeader()->setMinimumSectionSize(1);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::SingleSelection);
+    setTabKeyNavigation(false);  // Tab leaves the grid; the arrows move inside it
     setWordWrap(false);
     setTextElideMode(Qt::ElideNone);  // a text wider than its cell is cut off at its edge
     horizontalHeader()->setTextElideMode(Qt::ElideNone);

@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -119,6 +120,44 @@ class ReferenceFormsTest : public QObject {
             QCOMPARE(Rows(Find<TStringGrid>(form, name)), QStringList({Headings, "||||"}));
         }
         QCOMPARE(form.width(), 492);
+    }
+
+    // Ctrl+Tab, Ctrl+Shift+Tab, Ctrl+PgDn and Ctrl+PgUp turn the attack pages from inside a
+    // grid, which would take Ctrl+PgDn and Ctrl+PgUp for itself; the focus follows into the
+    // page shown.
+    void ctrlKeysTurnTheAttackPagesFromInsideAGrid_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::addColumn<int>("step");
+        QTest::newRow("Ctrl+Tab") << int(Qt::Key_Tab) << Qt::KeyboardModifiers(Qt::ControlModifier)
+                                  << 1;
+        QTest::newRow("Ctrl+Shift+Tab")
+            << int(Qt::Key_Backtab)
+            << Qt::KeyboardModifiers(Qt::ControlModifier | Qt::ShiftModifier) << 3;
+        QTest::newRow("Ctrl+PgDn")
+            << int(Qt::Key_PageDown) << Qt::KeyboardModifiers(Qt::ControlModifier) << 1;
+        QTest::newRow("Ctrl+PgUp")
+            << int(Qt::Key_PageUp) << Qt::KeyboardModifiers(Qt::ControlModifier) << 3;
+    }
+
+    void ctrlKeysTurnTheAttackPagesFromInsideAGrid() {
+        QFETCH(int, key);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        QFETCH(int, step);
+        TestDataFolder folder;
+        TAttInfoForm form(QString::fromStdString(folder.Path().string()));
+        form.show();
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        auto* pages = Find<QTabWidget>(form, "AttInfoControl");
+        Find<TStringGrid>(form, "Page1Grid")->setFocus();
+        int page = 0;
+        for (int turn = 0; turn < 4; ++turn) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), modifiers);
+            page = (page + step) % 4;
+            QCOMPARE(pages->currentIndex(), page);
+            QVERIFY(pages->currentWidget()->isAncestorOf(QApplication::focusWidget()));
+        }
     }
 
     // Short texts keep the width of their heading; long ones widen their column.

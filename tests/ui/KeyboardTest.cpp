@@ -329,6 +329,37 @@ class KeyboardTest : public QObject {
         QCOMPARE(clicks.count(), 1);
     }
 
+    // Enter clicks the focused push button in the other windows too.
+    void enterClicksEachButtonOfTheOtherWindows_data() {
+        QTest::addColumn<QString>("window");
+        for (const char* window : {"AboutFaunalogBox", "MapForm", "PrintForm", "VersionCheckForm",
+                                   "TypeInfoForm", "CollectionForm"}) {
+            QTest::newRow(window) << window;
+        }
+    }
+    void enterClicksEachButtonOfTheOtherWindows() {
+        QFETCH(QString, window);
+        OtherWindows windows(*Window);
+        QWidget* shown = windows.Named(window);
+        shown->show();
+        shown->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(shown));
+        int pressed = 0;
+        for (QPushButton* button : shown->findChildren<QPushButton*>()) {
+            if (!button->isVisible() || !button->isEnabled()) {
+                continue;
+            }
+            QObject::disconnect(button, nullptr, shown, nullptr);  // no dialogs here
+            QSignalSpy clicks(button, &QAbstractButton::clicked);
+            button->setFocus(Qt::TabFocusReason);
+            QCOMPARE(QApplication::focusWidget(), button);
+            Press(Qt::Key_Return);
+            QVERIFY2(clicks.count() == 1, qPrintable(button->objectName()));
+            ++pressed;
+        }
+        QVERIFY(pressed > 0);
+    }
+
     // Our own controls that act on a click do so on Enter and Space too.
     void enterAndSpaceClickOurOwnControls_data() {
         QTest::addColumn<QString>("control");
