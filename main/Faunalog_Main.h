@@ -15,6 +15,7 @@
 #include "data/MonsterFile.h"
 #include "data/PokemonRecord.h"
 #include "data/SheetData.h"
+#include "data/TypeChart.h"
 #include "widgets/PageControl.h"
 #include "widgets/PageMadeWhenShown.h"
 
@@ -119,6 +120,10 @@ class TFaunalog : public QWidget {
   signals:
     // A seen or caught mark or the notes of a creature were written to the data file.
     void MarksChanged();
+    // The type chart is about to open: the creatures of the data file, in file order (none
+    // when it cannot be opened), and the number of the creature on display, if any.
+    void TypeChartOpening(const std::vector<TCreatureTypes>& creatures,
+                          std::optional<uint16_t> shown);
 
   protected:
     void closeEvent(QCloseEvent* event) override;
