@@ -58,6 +58,8 @@ int RunAfterMainWindow(const TCommandLine& command, TSplashScreen& splash,
     TPrintForm printForm(faunalog, dataModule);
     TAttInfoForm attackInfo(faunalog.DataFolder());
     TTypeInfoForm typeInfo;
+    QObject::connect(&faunalog, &TFaunalog::TypeChartOpening, &typeInfo,
+                     &TTypeInfoForm::SetCreatures);
     TCollectionForm collection(faunalog, dataModule);
     faunalog.AttachWindows({.LegendForm = &legend,
                             .AboutBox = &aboutBox,

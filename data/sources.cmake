@@ -23,6 +23,7 @@ set(data_PLAIN_SOURCES
   data/RegularFile.cpp
   data/SaveImport.cpp
   data/SheetLayout.cpp
+  data/TypeChart.cpp
   data/Utf8.cpp
   data/WaveFile.cpp
   data/Windows1252.cpp

@@ -263,22 +263,22 @@ void TFaunalog::CreatePage1() {
     Type2 = MakeTypeBox(box, "Type2", true, 56, 120);
     TypInfoButton =
         MakeButton(box, "TypInfoButton", QStringLiteral("Wea&k/Strong"), 176, 120, 81, 25);
-    TypInfoButton->hide();
-    // In the place of the hidden button, beside the marks it counts.
+    TypInfoButton->setToolTip(QStringLiteral("The type chart of the games, and a party's gaps"));
+    // Above the marks it counts.
     CollectionButton =
-        MakeButton(box, "CollectionButton", QStringLiteral("Co&llection"), 176, 120, 81, 25);
+        MakeButton(box, "CollectionButton", QStringLiteral("Co&llection"), 176, 150, 81, 25);
     CollectionButton->setToolTip(
         QStringLiteral("How far the collection is, and what is left to "
                        "catch (Ctrl+L)"));
     HeightLabel = MakeLabel(box, "HeightLabel", QStringLiteral("Height"), 8, 152, 37, 15);
     HeightData = MakeEdit(box, "HeightData", 56, 152, 57, 23);
     HeightData->setReadOnly(true);
-    SeenCheck = MakeCheck(box, "SeenCheck", QStringLiteral("S&een Pokemon"), 152, 160, 97, 17);
+    SeenCheck = MakeCheck(box, "SeenCheck", QStringLiteral("S&een Pokemon"), 152, 179, 97, 17);
     WeightLabel = MakeLabel(box, "WeightLabel", QStringLiteral("Weight"), 8, 184, 41, 15);
     Weight = MakeEdit(box, "Weight", 56, 184, 57, 23);
     Weight->setReadOnly(true);
     CaughtCheck =
-        MakeCheck(box, "CaughtCheck", QStringLiteral("&Caught Pokemon"), 136, 184, 113, 17);
+        MakeCheck(box, "CaughtCheck", QStringLiteral("&Caught Pokemon"), 136, 198, 113, 17);
     RBInfoLebal =
         MakeLabel(box, "RBInfoLebal", QStringLiteral("Red && Blue Description"), 8, 216, 131, 15);
     RBInfoMemo = MakeMemo(box, "RBInfoMemo", 8, 232, 265, 41, true);

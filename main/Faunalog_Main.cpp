@@ -265,5 +265,14 @@ void TFaunalog::LegendButtonClick() {
 }
 
 void TFaunalog::TypInfoButtonClick() {
+    std::vector<TCreatureTypes> creatures;
+    if (!RecordStore.DataFile().Scan([&](const TPokemonRecord& record) {
+            creatures.push_back(CreatureTypesOf(record));
+            return true;
+        })) {
+        ShowErrorBox(this, DataFileMissingText);
+    }
+    emit TypeChartOpening(
+        creatures, ShownRecord ? std::optional<uint16_t>(ShownRecord->Number) : std::nullopt);
     Windows.TypeInfoForm->exec();
 }

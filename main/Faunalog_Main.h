@@ -16,6 +16,7 @@
 #include "data/MonsterFile.h"
 #include "data/PokemonRecord.h"
 #include "data/SheetData.h"
+#include "data/TypeChart.h"
 #include "widgets/PageControl.h"
 #include "widgets/PageMadeWhenShown.h"
 
@@ -92,6 +93,12 @@ class TFaunalog : public QWidget, public TCreatureWindow {
     // data file itself, which is open only during an operation.
     void UseFileCalls(TFileCalls& calls) { RecordStore.DataFile().UseFileCalls(calls); }
     const TMonsterFile& DataFile() const { return RecordStore.DataFile(); }
+
+  signals:
+    // The type chart is about to open: the creatures of the data file, in file order (none
+    // when it cannot be opened), and the number of the creature on display, if any.
+    void TypeChartOpening(const std::vector<TCreatureTypes>& creatures,
+                          std::optional<uint16_t> shown);
 
   protected:
     void changeEvent(QEvent* event) override;

@@ -85,14 +85,20 @@ def place_name(name):
     return name
 
 
+def record_type_names(facts):
+    """The type names as the records spell them, by type id."""
+    names = english(read(facts, "type_names.csv"), "type_id")
+    names["17"] = "Evil"  # dark
+    names["10001"] = "???"  # Curse in Gold and Silver
+    return names
+
+
 def convert(facts, out, period):
     species_names = {k: period("creature", v) for k, v in
                      english(read(facts, "pokemon_species_names.csv"),
                              "pokemon_species_id").items()}
     genera = english(read(facts, "pokemon_species_names.csv"), "pokemon_species_id", "genus")
-    type_names = english(read(facts, "type_names.csv"), "type_id")
-    type_names["17"] = "Evil"  # dark
-    type_names["10001"] = "???"  # Curse in Gold and Silver
+    type_names = record_type_names(facts)
     move_names = {k: period("move", v)
                   for k, v in english(read(facts, "move_names.csv"), "move_id").items()}
     item_ids = {r["identifier"]: r["id"] for r in read(facts, "items.csv")}
@@ -195,6 +201,7 @@ def convert(facts, out, period):
            "chance", "flinch", "stat_changes", "drain", "healing", "hits"], moves)
 
     write_encounters(facts, out, period)
+    write_type_chart(facts, out, type_names)
 
 
 def write_encounters(facts, out, period):
@@ -237,6 +244,31 @@ def write_encounters(facts, out, period):
     rows.sort(key=lambda r: (int(r[0]), list(VERSIONS.values()).index(r[1]), r[2], r[3]))
     write(out, "encounters.tsv",
           ["number", "version", "place", "method", "chance", "fixed_count", "levels"], rows)
+
+
+def write_type_chart(facts, out, type_names):
+    """The damage factor of every attacking type on every defending type of Red, Blue and
+    Yellow (generation 1) and of Gold and Silver (generation 2). type_efficacy.csv holds
+    today's factors; a row of type_efficacy_past.csv holds a factor up to and including its
+    generation, so a generation takes the past row of the earliest generation not before
+    it."""
+    # The real types (not "unknown" and "shadow", ids from 10001), in the games' order.
+    types = [r for r in read(facts, "types.csv") if int(r["id"]) < 10000]
+    factors = {(r["damage_type_id"], r["target_type_id"]): r["damage_factor"]
+               for r in read(facts, "type_efficacy.csv")}
+    past = defaultdict(list)  # (attack, defence) -> [(last generation, factor)]
+    for r in read(facts, "type_efficacy_past.csv"):
+        past[(r["damage_type_id"], r["target_type_id"])].append(
+            (int(r["generation_id"]), r["damage_factor"]))
+    rows = []
+    for generation in (1, 2):
+        ids = [t["id"] for t in types if int(t["generation_id"]) <= generation]
+        for attack in ids:
+            for defence in ids:
+                valid = sorted(p for p in past[(attack, defence)] if p[0] >= generation)
+                factor = valid[0][1] if valid else factors[(attack, defence)]
+                rows.append([generation, type_names[attack], type_names[defence], factor])
+    write(out, "type_chart.tsv", ["generation", "attack", "defence", "factor"], rows)
 
 
 if __name__ == "__main__":

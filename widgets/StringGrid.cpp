@@ -25,9 +25,7 @@ TStringGrid::TStringGrid(int columns, QWidget* parent) : QTableWidget(1, columns
     setTextElideMode(Qt::ElideNone);  // a text wider than its cell is cut off at its edge
     horizontalHeader()->setTextElideMode(Qt::ElideNone);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    for (int col = 0; col < columns; ++col) {
-        setHorizontalHeaderItem(col, new QTableWidgetItem());
-    }
+    SetColCount(columns);
     SetRowCount(2);
 }
 
@@ -37,6 +35,16 @@ int TStringGrid::RowCount() const {
 
 void TStringGrid::SetRowCount(int rows) {
     setRowCount(std::max(rows, 1) - 1);
+}
+
+// Every column has a heading cell, also one added later.
+void TStringGrid::SetColCount(int columns) {
+    setColumnCount(columns);
+    for (int col = 0; col < columns; ++col) {
+        if (!horizontalHeaderItem(col)) {
+            setHorizontalHeaderItem(col, new QTableWidgetItem());
+        }
+    }
 }
 
 QString TStringGrid::Cell(int col, int row) const {

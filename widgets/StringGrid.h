@@ -13,6 +13,7 @@ class TStringGrid : public QTableWidget {
 
     int RowCount() const;
     void SetRowCount(int rows);  // at least 1: the heading row always exists
+    void SetColCount(int columns);
 
     QString Cell(int col, int row) const;
     void SetCell(int col, int row, const QString& text);  // ignored outside the grid

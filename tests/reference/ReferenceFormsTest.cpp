@@ -1,5 +1,4 @@
 #include <QApplication>
-#include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -220,34 +219,6 @@ class ReferenceFormsTest : public QObject {
         QVERIFY(std::abs(frame.center().y() - area.center().y()) <= 1);
         QVERIFY(grid->horizontalScrollBar()->isVisible());
         QVERIFY(grid->horizontalScrollBar()->maximum() > 0);
-    }
-
-    void typeChartNamesTheTypesAlongBothSides() {
-        TTypeInfoForm form;
-        form.show();
-        const auto* grid = Find<TStringGrid>(form, "TypesGrid");
-        QCOMPARE(grid->RowCount(), 16);
-        QCOMPARE(grid->columnCount(), 16);
-        QCOMPARE(grid->Cell(0, 0), QString());
-        QCOMPARE(grid->Cell(0, 7), QString("Fighting"));
-        QCOMPARE(grid->Cell(7, 0), QString("Fighting"));
-        QCOMPARE(grid->Cell(15, 0), QString("Dragon"));
-        QCOMPARE(grid->ColWidth(0), 32);
-        for (int col = 1; col < 16; ++col) {
-            const int nameWidth = TextWidth(grid, grid->Cell(col, 0));
-            QCOMPARE(grid->ColWidth(col), nameWidth > 32 ? nameWidth + 5 : 32);
-            QCOMPARE(grid->Cell(0, col), grid->Cell(col, 0));
-            for (int row = 1; row < 16; ++row) {
-                QCOMPARE(grid->Cell(col, row), QString());
-            }
-        }
-    }
-
-    void typeChartCloseEndsWithYes() {
-        TTypeInfoForm form;
-        WhenShown([&form] { Find<QPushButton>(form, "CloseButton")->click(); });
-        QCOMPARE(form.exec(), int(QDialogButtonBox::Yes));
-        QVERIFY(!form.isVisible());
     }
 
     void legendShowsBesideItsOwnerAndClosesByItsCloseBoxOrEsc() {

@@ -5,6 +5,8 @@ target_sources(core_tests PRIVATE
 faunalog_window_test(map_form_test ${CMAKE_CURRENT_SOURCE_DIR}/reference/MapFormTest.cpp)
 faunalog_window_test(reference_forms_test
   ${CMAKE_CURRENT_SOURCE_DIR}/reference/ReferenceFormsTest.cpp)
+faunalog_window_test(type_chart_form_test
+  ${CMAKE_CURRENT_SOURCE_DIR}/reference/TypeChartFormTest.cpp)
 
 # The map clicked over the sample data folder the build writes.
 faunalog_window_test(sample_map_test ${CMAKE_CURRENT_SOURCE_DIR}/reference/SampleMapTest.cpp)

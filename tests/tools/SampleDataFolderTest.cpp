@@ -9,6 +9,7 @@
 #include <iterator>
 
 #include "data/PokemonRecord.h"
+#include "data/TypeChart.h"
 #include "data/Windows1252.h"
 #include "tools/DataFolderCheck.h"
 #include "tools/GridTextWidth.h"
@@ -119,6 +120,22 @@ TEST(SampleDataFolder, CreaturesMatchTheFacts) {
 
 // Each section opens and closes with the moves its tab caption names; the moves outside
 // every caption's range stand inside the page of their first letter.
+// The type chart knows every type the records name: Gold and Silver's, and in Red, Blue and
+// Yellow all but Steel, which only Magnemite and Magneton have, as their second type.
+TEST(SampleDataFolder, TheTypeChartKnowsTheCreaturesTypes) {
+    for (const TPokemonRecord& record : Records()) {
+        const std::vector<std::string_view> second =
+            TypesIn(TGeneration::Second, record.Type1, record.Type2);
+        EXPECT_EQ(second.size(), record.Type2 == "None" ? 1u : 2u) << record.Name;
+        if (FirstGenerationOf(record.Number) == TGeneration::First) {
+            const bool steel = record.Number == 81 || record.Number == 82;
+            EXPECT_EQ(TypesIn(TGeneration::First, record.Type1, record.Type2).size(),
+                      second.size() - (steel ? 1 : 0))
+                << record.Name;
+        }
+    }
+}
+
 TEST(SampleDataFolder, AttackSectionsAgreeWithTheTabCaptions) {
     std::vector<std::vector<std::string>> sections(1);
     for (const std::string& line : SplitText(ReadAll(kFolder + "/AttackData.Txt"), '\n')) {

@@ -1,6 +1,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDesktopServices>
+#include <QDialog>
 #include <QDir>
 #include <QImage>
 #include <QLabel>
@@ -12,6 +13,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTextEdit>
+#include <QTimer>
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -178,7 +180,7 @@ class FaunalogMainTest : public QObject {
         QCOMPARE(Find<QComboBox>(*window, "Type1")->currentIndex(), -1);
         QCOMPARE(Find<QComboBox>(*window, "Type2")->currentIndex(), -1);
         QVERIFY(!Find<QCheckBox>(*window, "CaughtCheck")->isEnabled());
-        QVERIFY(!Find<QPushButton>(*window, "TypInfoButton")->isVisible());
+        QVERIFY(Find<QPushButton>(*window, "TypInfoButton")->isVisible());
         QCOMPARE(Find<TPageControl>(*window, "PageControl")->currentWidget(),
                  Find<QWidget>(*window, "Page1"));
         QCOMPARE(Find<TRatingsChart>(*window, "CurrentStatsChart")->TitleLines(), QStringList());
@@ -321,6 +323,53 @@ class FaunalogMainTest : public QObject {
             ->setCurrentWidget(Find<TPageMadeWhenShown>(*window, "Page4"));
         QVERIFY(!Find<QPushButton>(*window, "AttackInfo")->isEnabled());
         QVERIFY(!Find<QPushButton>(*window, "LegendButton")->isEnabled());
+    }
+
+    // Weak/Strong gives the type chart every creature of the data file and the number of the
+    // one on display, then opens it; without a data file it says so and opens it all the same.
+    void weakStrongGivesTheTypeChartTheCreatures() {
+        TestDataFolder folder;
+        folder.WriteRecords({MakeCreature(1, "Bulbasaur", "Grass", "Poison"),
+                             MakeCreature(81, "Magnemite", "Electric", "Steel")});
+        auto window = StartFaunalog(folder);
+        QDialog chart;
+        window->AttachWindows({.TypeInfoForm = &chart});
+        std::vector<TCreatureTypes> given;
+        std::optional<uint16_t> shown = 0;
+        connect(window.get(), &TFaunalog::TypeChartOpening, this,
+                [&](const std::vector<TCreatureTypes>& creatures, std::optional<uint16_t> number) {
+                    QVERIFY(!chart.isVisible());
+                    given = creatures;
+                    shown = number;
+                });
+        // Closes the chart once it is open, and notes how often it was.
+        int openings = 0;
+        QTimer closer;
+        connect(&closer, &QTimer::timeout, &chart, [&] {
+            if (chart.isVisible()) {
+                ++openings;
+                chart.reject();
+            }
+        });
+        closer.start(5);
+        const auto open = [&] { Find<QPushButton>(*window, "TypInfoButton")->click(); };
+        open();
+        const std::vector<TCreatureTypes> both = {{1, "Bulbasaur", "Grass", "Poison"},
+                                                  {81, "Magnemite", "Electric", "Steel"}};
+        QVERIFY(given == both);
+        QCOMPARE(shown, std::nullopt);
+        ClickEntry(*window, "081");
+        open();
+        QVERIFY(given == both);
+        QCOMPARE(shown, std::optional<uint16_t>(81));
+
+        std::filesystem::remove(folder.DataFile());
+        ModalBoxWatcher boxes;
+        open();
+        QCOMPARE(boxes.Texts, QStringList{"The Program could not Find the Data File !!"});
+        QVERIFY(given.empty());
+        QCOMPARE(shown, std::optional<uint16_t>(81));
+        QCOMPARE(openings, 3);
     }
 
     void attackGridShapes_data() {

@@ -49,6 +49,22 @@ class StringGridTest : public QObject {
             }
         }
     }
+
+    // Columns added later have headings, and their cells keep their text as the first ones do.
+    void addedColumnsKeepTheirText() {
+        TStringGrid grid(2);
+        grid.SetCell(1, 0, "kept");
+        grid.SetColCount(1);
+        grid.SetColCount(4);
+        QCOMPARE(grid.columnCount(), 4);
+        for (int col = 1; col < 4; ++col) {
+            QCOMPARE(grid.Cell(col, 0), QString());
+            grid.SetCell(col, 0, "heading");
+            grid.SetCell(col, 1, "cell");
+            QCOMPARE(grid.Cell(col, 0), QString("heading"));
+            QCOMPARE(grid.Cell(col, 1), QString("cell"));
+        }
+    }
 };
 
 QTEST_MAIN(StringGridTest)
