@@ -11,16 +11,6 @@ namespace {
 constexpr std::array<std::string_view, AllGames.size()> GameNames{"Red", "Blue", "Yellow", "Gold",
                                                                   "Silver"};
 
-constexpr std::string_view NotInGameText = "Not in this game";
-
-std::string_view TrimSpaces(std::string_view text) {
-    const size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 // The order of two texts, letters A to Z taken as a to z and other bytes by their value.
 std::strong_ordering CompareIgnoringCase(std::string_view a, std::string_view b) {
     return std::lexicographical_compare_three_way(
@@ -55,11 +45,6 @@ std::optional<TGame> GameNamed(std::string_view name) {
         }
     }
     return std::nullopt;
-}
-
-bool IsInGameLocation(std::string_view location) {
-    const std::string_view place = TrimSpaces(location);
-    return !place.empty() && !SameIgnoringCase(place, NotInGameText);
 }
 
 TCollectionEntry CollectionEntryOf(const TPokemonRecord& record) {

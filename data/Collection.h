@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/Location.h"
 #include "data/MonsterFile.h"
 #include "data/PokemonRecord.h"
 
@@ -22,10 +23,6 @@ inline constexpr std::array<TGame, 5> AllGames{TGame::Red, TGame::Blue, TGame::Y
 std::string_view GameName(TGame game);
 // The game of that name, its letters in any case.
 std::optional<TGame> GameNamed(std::string_view name);
-
-// A creature is in a game unless the game's location text is empty or says it is not there
-// ("Not in this game", in any case, around spaces). Trades and evolutions count as in the game.
-bool IsInGameLocation(std::string_view location);
 
 // What the collection keeps of one record: no more than its marks, its notes and, for each
 // game, its location text and rarity. Texts are Windows-1252 bytes as the record holds them.
