@@ -58,6 +58,18 @@ TCollectionEntry CollectionEntryOf(const TPokemonRecord& record) {
                     record.LocationGold, record.LocationSilver};
     entry.Rarities = {record.RarityRed, record.RarityBlue, record.RarityYellow, record.RarityGold,
                       record.RaritySilver};
+    const TEvolutionEntry* before = nullptr;
+    for (const TEvolutionEntry& evolution : record.Evolutions) {
+        if (evolution.Level.empty()) {
+            continue;
+        }
+        if (evolution.Name == record.Name) {
+            entry.ListedBefore = before ? before->Name.str() : std::string();
+            entry.EvolvesByTrade = evolution.Level == "TD";
+            break;
+        }
+        before = &evolution;
+    }
     return entry;
 }
 

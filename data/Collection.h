@@ -24,16 +24,21 @@ std::string_view GameName(TGame game);
 // The game of that name, its letters in any case.
 std::optional<TGame> GameNamed(std::string_view name);
 
-// What the collection keeps of one record: no more than its marks, its notes and, for each
-// game, its location text and rarity. Texts are Windows-1252 bytes as the record holds them.
+// What the collection keeps of one record: no more than its marks, its notes, for each game its
+// location text and rarity, and what its evolutions say of its own evolution. Texts are
+// Windows-1252 bytes as the record holds them.
 struct TCollectionEntry {
     uint16_t Number = 0;
     std::string Name;
-    bool Seen = false;    // set, or caught: a creature caught has been seen
+    bool Seen = false;  // set, or caught: a creature caught has been seen
     bool Caught = false;
     std::string Notes;
     std::array<std::string, AllGames.size()> Places;  // by game, in the order of AllGames
     std::array<char, AllGames.size()> Rarities{};
+    // The member of its family listed before it in the record's evolutions (in a family that
+    // branches, that may be a brother), and whether it evolves when traded ("TD").
+    std::string ListedBefore;
+    bool EvolvesByTrade = false;
 
     const std::string& PlaceIn(TGame game) const { return Places[static_cast<size_t>(game)]; }
     char RarityIn(TGame game) const { return Rarities[static_cast<size_t>(game)]; }
@@ -68,6 +73,9 @@ std::optional<TCollection> ReadCollection(TMonsterFile& file);
 enum class TStillShown { NotSeen, SeenNotCaught, Both };
 // Number, name (letters a to z in any case) or place in the game, then number.
 enum class TStillOrder { Number, Name, Place };
+// How a creature is got in a game (data/HowGot.h): found at places there, by evolving another
+// creature, or only by a trade from another game.
+enum class TWay { Wild, Evolve, Trade };
 
 // The entries of the game that are still to catch, as indexes into collection.Entries.
 std::vector<size_t> StillToCatch(const TCollection& collection, TGame game, TStillShown shown,
