@@ -45,6 +45,7 @@ const QString GeometryKey = QStringLiteral("CollectionForm/Geometry");
 const QString GameKey = QStringLiteral("CollectionForm/Game");
 const QString ShowKey = QStringLiteral("CollectionForm/Show");
 const QString OrderKey = QStringLiteral("CollectionForm/Order");
+const QString WayKey = QStringLiteral("CollectionForm/Way");
 const QString FolderKey = QStringLiteral("CollectionForm/Folder");
 const QString SaveFolderKey = QStringLiteral("CollectionForm/SaveFolder");
 
@@ -99,7 +100,6 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& captio
     return button;
 }
 
-// What the import's question says of the rows it skips.
 }  // namespace
 
 TCollectionForm::TCollectionForm(TFaunalog& faunalog, TMyDataModule& dataModule, QWidget* parent)
@@ -140,7 +140,7 @@ void TCollectionForm::MakeControls() {
     layout->addWidget(StatusText);
     ReadChoices();
     ConnectHandlers();
-    resize(600, 560);
+    resize(760, 580);
 }
 
 void TCollectionForm::CreateProgressBox() {
@@ -148,8 +148,8 @@ void TCollectionForm::CreateProgressBox() {
     ProgressBox->setObjectName(QStringLiteral("ProgressBox"));
     auto* grid = new QGridLayout(ProgressBox);
     const QString headings[] = {QStringLiteral("Seen"), QStringLiteral("Caught"),
-                                QStringLiteral("In game")};
-    for (int column = 0; column < 3; ++column) {
+                                QStringLiteral("In game"), QStringLiteral("Without trade")};
+    for (int column = 0; column < 4; ++column) {
         grid->addWidget(new QLabel(headings[column], ProgressBox), 0, column + 1);
     }
     ProgressRows[0].Name = QStringLiteral("All");
@@ -169,6 +169,12 @@ void TCollectionForm::CreateProgressBox() {
         grid->addWidget(row.SeenBar, line, 1);
         grid->addWidget(row.CaughtBar, line, 2);
         grid->addWidget(row.InGame, line, 3);
+        if (line > 1) {
+            row.WithoutTrade = new QLabel(ProgressBox);
+            row.WithoutTrade->setObjectName(row.Name + QStringLiteral("WithoutTrade"));
+            row.WithoutTrade->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            grid->addWidget(row.WithoutTrade, line, 4);
+        }
         ++line;
     }
     grid->setColumnStretch(1, 1);
@@ -182,14 +188,18 @@ void TCollectionForm::CreateStillBox() {
     for (const TGame game : AllGames) {
         games << GameText(game);
     }
-    // In the order of TStillShown and TStillOrder.
+    // In the order of TStillShown, TStillOrder and, after any way, TWay.
     GameCombo = MakeChoice(StillBox, "GameCombo", games);
     ShowCombo = MakeChoice(StillBox, "ShowCombo",
                            {QStringLiteral("Not seen"), QStringLiteral("Seen, not caught"),
                             QStringLiteral("Not caught")});
     OrderCombo =
         MakeChoice(StillBox, "OrderCombo",
-                   {QStringLiteral("Number"), QStringLiteral("Name"), QStringLiteral("Place")});
+                   {QStringLiteral("Number"), QStringLiteral("Name"), QStringLiteral("Place"),
+                    QStringLiteral("Rarity"), QStringLiteral("How got")});
+    WayCombo = MakeChoice(StillBox, "WayCombo",
+                          {QStringLiteral("Any way"), QStringLiteral("Found here"),
+                           QStringLiteral("By evolving"), QStringLiteral("By trade")});
     auto* choices = new QHBoxLayout;
     choices->addWidget(MakeBuddyLabel(StillBox, "GameLabel", QStringLiteral("&Game"), GameCombo));
     choices->addWidget(GameCombo);
@@ -200,6 +210,9 @@ void TCollectionForm::CreateStillBox() {
     choices->addWidget(
         MakeBuddyLabel(StillBox, "OrderLabel", QStringLiteral("Sort &by"), OrderCombo));
     choices->addWidget(OrderCombo);
+    choices->addSpacing(12);
+    choices->addWidget(MakeBuddyLabel(StillBox, "WayLabel", QStringLiteral("&Way"), WayCombo));
+    choices->addWidget(WayCombo);
     choices->addStretch(1);
 
     StillList = new QTreeView(StillBox);
@@ -211,10 +224,14 @@ void TCollectionForm::CreateStillBox() {
     StillList->setUniformRowHeights(true);
     StillList->setAllColumnsShowFocus(true);
     StillList->setSelectionMode(QAbstractItemView::SingleSelection);
-    StillList->setToolTip(QStringLiteral("Enter or a double click shows the creature"));
-    StillList->header()->setSectionsClickable(true);
-    StillList->header()->setStretchLastSection(false);
-    StillList->header()->setSectionResizeMode(TColumn::PlaceColumn, QHeaderView::Stretch);
+    StillList->setToolTip(
+        QStringLiteral("Enter or a double click shows the creature; a heading sorts"));
+    QHeaderView* header = StillList->header();
+    header->setSectionsClickable(true);
+    header->setSortIndicatorShown(true);
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(TColumn::PlaceColumn, QHeaderView::Stretch);
+    header->setSectionResizeMode(TColumn::HowColumn, QHeaderView::Stretch);
     StillCount = new QLabel(StillBox);
     StillCount->setObjectName(QStringLiteral("StillCount"));
 
@@ -241,7 +258,7 @@ void TCollectionForm::CreateButtons() {
 }
 
 void TCollectionForm::ConnectHandlers() {
-    for (QComboBox* combo : {GameCombo, ShowCombo, OrderCombo}) {
+    for (QComboBox* combo : {GameCombo, ShowCombo, OrderCombo, WayCombo}) {
         connect(combo, &QComboBox::currentIndexChanged, this,
                 Guarded(this, [this] { FillStillList(); }));
     }
@@ -287,6 +304,7 @@ void TCollectionForm::FormShow() {
 void TCollectionForm::ReadDataFile() {
     std::optional<TCollection> collection = ReadCollectionNow();
     Collection = collection ? std::make_shared<const TCollection>(std::move(*collection)) : nullptr;
+    Ways.reset();
     ShowProgress();
     FitColumns();
     FillStillList();
@@ -315,6 +333,12 @@ void TCollectionForm::ShowProgress() {
         row.InGame->setText(QString::number(progress.InGame));
         row.InGame->setAccessibleName(
             QStringLiteral("%1: %2 in the game").arg(row.Name).arg(progress.InGame));
+        if (row.WithoutTrade) {
+            const int count = WithoutTradeCount(collection, AllGames[k - 1]);
+            row.WithoutTrade->setText(QString::number(count));
+            row.WithoutTrade->setAccessibleName(
+                QStringLiteral("%1: %2 to be had without a trade").arg(row.Name).arg(count));
+        }
     }
 }
 
@@ -325,13 +349,20 @@ void TCollectionForm::FillStillList() {
     const int currentNumber =
         current.isValid() ? current.data(TStillToCatchModel::CreatureNumberRole).toInt() : -1;
     const int currentRow = current.isValid() ? current.row() : 0;
-    const TGame game = ChosenGame();
-    std::vector<size_t> still;
+    const TStillChoice choice = Chosen();
+    const TGame game = choice.Game;
+    std::vector<TStillRow> still;
     if (Collection) {
-        still = StillToCatch(*Collection, game, ChosenShown(), ChosenOrder());
+        still = StillToCatch(*Collection, choice);
+        if (!Ways || WaysGame != game) {
+            Ways = std::make_shared<const std::vector<THowGot>>(HowGotIn(*Collection, game));
+            WaysGame = game;
+        }
     }
     const int count = int(still.size());
-    StillModel->SetRows(Collection, game, std::move(still));
+    const size_t creatures = EntryCount(still);
+    StillModel->SetRows(Collection, game, Ways, std::move(still));
+    StillList->header()->setSortIndicator(int(choice.Order), Qt::AscendingOrder);
     if (count > 0) {
         const int kept = StillModel->RowOf(currentNumber);
         const QModelIndex row =
@@ -343,12 +374,17 @@ void TCollectionForm::FillStillList() {
         StillCount->clear();
         return;
     }
+    QString shown = ShowCombo->currentText().toLower();
+    if (choice.Way) {
+        shown += QStringLiteral(", ") + WayCombo->currentText().toLower();
+    }
     StillCount->setText(
-        count == 0 ? QStringLiteral("Nothing is left to catch in %1.").arg(GameText(game))
-                   : QStringLiteral("%1 of the %2 creatures in %3 are still to catch (%4).")
-                         .arg(count)
-                         .arg(Collection->In(game).InGame)
-                         .arg(GameText(game), ShowCombo->currentText().toLower()));
+        count == 0
+            ? QStringLiteral("Nothing is left to catch in %1 (%2).").arg(GameText(game), shown)
+            : QStringLiteral("%1 of the %2 creatures in %3 are still to catch (%4).")
+                  .arg(creatures)
+                  .arg(Collection->In(game).InGame)
+                  .arg(GameText(game), shown));
 }
 
 // The number and rarity columns fit their widest texts, the name column the longest name of
@@ -378,16 +414,15 @@ void TCollectionForm::FitColumns() {
     fit(TColumn::RarityColumn, rarities);
 }
 
-TGame TCollectionForm::ChosenGame() const {
-    return AllGames[size_t(std::max(GameCombo->currentIndex(), 0))];
-}
-
-TStillShown TCollectionForm::ChosenShown() const {
-    return static_cast<TStillShown>(std::max(ShowCombo->currentIndex(), 0));
-}
-
-TStillOrder TCollectionForm::ChosenOrder() const {
-    return static_cast<TStillOrder>(std::max(OrderCombo->currentIndex(), 0));
+TStillChoice TCollectionForm::Chosen() const {
+    TStillChoice choice;
+    choice.Game = AllGames[size_t(std::max(GameCombo->currentIndex(), 0))];
+    choice.Shown = static_cast<TStillShown>(std::max(ShowCombo->currentIndex(), 0));
+    choice.Order = static_cast<TStillOrder>(std::max(OrderCombo->currentIndex(), 0));
+    if (WayCombo->currentIndex() > 0) {
+        choice.Way = static_cast<TWay>(WayCombo->currentIndex() - 1);
+    }
+    return choice;
 }
 
 void TCollectionForm::KeepPlaceAndChoices() const {
@@ -396,6 +431,7 @@ void TCollectionForm::KeepPlaceAndChoices() const {
     settings.setValue(GameKey, GameCombo->currentText());
     settings.setValue(ShowKey, ShowCombo->currentIndex());
     settings.setValue(OrderKey, OrderCombo->currentIndex());
+    settings.setValue(WayKey, WayCombo->currentIndex());
 }
 
 // The choices the user made last; at first, every creature not caught in Red by number.
@@ -408,15 +444,17 @@ void TCollectionForm::ReadChoices() {
                                                                         : int(TStillShown::Both));
     const int order = settings.value(OrderKey, 0).toInt();
     OrderCombo->setCurrentIndex(order >= 0 && order < OrderCombo->count() ? order : 0);
+    const int way = settings.value(WayKey, 0).toInt();
+    WayCombo->setCurrentIndex(way >= 0 && way < WayCombo->count() ? way : 0);
     LastFolder = settings.value(FolderKey, QDir::homePath()).toString();
     SaveFolder = settings.value(SaveFolderKey, QDir::homePath()).toString();
 }
 
-// The list's headings sort it as the Sort by choice does; the rarity has no order of its own.
+// A heading sorts the list by its column, as the Sort by choice of the same name does; the
+// header's own turn of the arrow on a second click is undone, since every order goes one way.
 void TCollectionForm::StillListHeaderClick(int column) {
-    if (column != TColumn::RarityColumn) {
-        OrderCombo->setCurrentIndex(column);
-    }
+    OrderCombo->setCurrentIndex(column);
+    StillList->header()->setSortIndicator(column, Qt::AscendingOrder);
 }
 
 // The main window shows the creature, from its full list when the list shows only some.
@@ -552,10 +590,9 @@ void TCollectionForm::PrintChecklistButtonClick() {
     if (!collection) {
         return;
     }
-    const TGame game = ChosenGame();
-    const TStillShown shown = ChosenShown();
+    const TStillChoice choice = Chosen();
     QPrinter& printer = DataModule.Printer();
-    if (DataModule.RunPrintDialog(ChecklistPageCount(printer, *collection, game, shown))) {
-        PrintChecklist(printer, *collection, game, shown);
+    if (DataModule.RunPrintDialog(ChecklistPageCount(printer, *collection, choice))) {
+        PrintChecklist(printer, *collection, choice);
     }
 }

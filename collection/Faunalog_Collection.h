@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "data/Collection.h"
+#include "data/HowGot.h"
 #include "data/MarksImport.h"
 #include "data/MonsterFile.h"
 #include "widgets/MadeWhenShown.h"
@@ -24,9 +25,10 @@ class TStillToCatchModel;
 
 // The collection window: how far the user's collection is, for every record and for each
 // game, and what is still to catch in the game the user picks, with where and how rarely it
-// is found. It exports the marks and notes to a CSV file, imports them from one, and prints
-// the checklist of a game. It reads the data file whenever it is shown and whenever the main
-// window writes a mark or notes while it is shown.
+// is found and how it is got there. It exports
+// the marks and notes to a CSV file, imports them from one, and prints the checklist of a game. It
+// reads the data file whenever it is shown and whenever the main window writes a mark or notes
+// while it is shown.
 class TCollectionForm : public TMadeWhenShown<QWidget> {
     Q_OBJECT
   public:
@@ -45,6 +47,7 @@ class TCollectionForm : public TMadeWhenShown<QWidget> {
         QProgressBar* SeenBar = nullptr;
         QProgressBar* CaughtBar = nullptr;
         QLabel* InGame = nullptr;
+        QLabel* WithoutTrade = nullptr;  // none for all records
     };
 
     void CreateProgressBox();
@@ -58,9 +61,8 @@ class TCollectionForm : public TMadeWhenShown<QWidget> {
     void ShowProgress();
     void FillStillList();
     void FitColumns();
-    TGame ChosenGame() const;
-    TStillShown ChosenShown() const;
-    TStillOrder ChosenOrder() const;
+    // The game, creatures, order and way chosen for the list.
+    TStillChoice Chosen() const;
     // The window's place and choices, kept in the user's settings.
     void KeepPlaceAndChoices() const;
     void ReadChoices();
@@ -94,6 +96,7 @@ class TCollectionForm : public TMadeWhenShown<QWidget> {
     QComboBox* GameCombo = nullptr;
     QComboBox* ShowCombo = nullptr;
     QComboBox* OrderCombo = nullptr;
+    QComboBox* WayCombo = nullptr;
     QTreeView* StillList = nullptr;
     TStillToCatchModel* StillModel = nullptr;
     QLabel* StillCount = nullptr;
@@ -108,7 +111,10 @@ class TCollectionForm : public TMadeWhenShown<QWidget> {
     TMyDataModule& DataModule;
     TMonsterFile MonsterFile;
     std::shared_ptr<const TCollection> Collection;  // as the data file held it when last read
-    QString LastFolder;                             // where the last marks file was exported
-    QString SaveFolder;                             // where the last game save was imported from
+    // How each of its entries is got in WaysGame, once the list has asked.
+    std::shared_ptr<const std::vector<THowGot>> Ways;
+    TGame WaysGame = TGame::Red;
+    QString LastFolder;  // where the last marks file was exported
+    QString SaveFolder;  // where the last game save was imported from
     bool Placed = false;
 };

@@ -16,8 +16,8 @@
 // every record and for each game, and what is still to catch in a game.
 
 enum class TGame { Red, Blue, Yellow, Gold, Silver };
-inline constexpr std::array<TGame, 5> AllGames{TGame::Red, TGame::Blue, TGame::Yellow,
-                                               TGame::Gold, TGame::Silver};
+inline constexpr std::array<TGame, 5> AllGames{TGame::Red, TGame::Blue, TGame::Yellow, TGame::Gold,
+                                               TGame::Silver};
 
 // "Red", "Blue", "Yellow", "Gold" or "Silver".
 std::string_view GameName(TGame game);
@@ -71,12 +71,39 @@ std::optional<TCollection> ReadCollection(TMonsterFile& file);
 
 // Which creatures of a game the Still to catch list shows; none of them is caught.
 enum class TStillShown { NotSeen, SeenNotCaught, Both };
-// Number, name (letters a to z in any case) or place in the game, then number.
-enum class TStillOrder { Number, Name, Place };
+// Number; name (letters a to z in any case); place in the game, a row for each place; rarity,
+// the likeliest first; how it is got (TWay: found here, by evolving, by trade). Then number.
+enum class TStillOrder { Number, Name, Place, Rarity, How };
 // How a creature is got in a game (data/HowGot.h): found at places there, by evolving another
 // creature, or only by a trade from another game.
 enum class TWay { Wild, Evolve, Trade };
 
-// The entries of the game that are still to catch, as indexes into collection.Entries.
-std::vector<size_t> StillToCatch(const TCollection& collection, TGame game, TStillShown shown,
-                                 TStillOrder order);
+// What the user chose to see of a game.
+struct TStillChoice {
+    TGame Game = TGame::Red;
+    TStillShown Shown = TStillShown::Both;
+    TStillOrder Order = TStillOrder::Number;
+    std::optional<TWay> Way = std::nullopt;  // only the creatures got that way; all when none
+};
+
+// A row of the Still to catch list: an entry and, in place order, one of the places where it is
+// found in the game.
+struct TStillRow {
+    size_t Entry = 0;  // index into collection.Entries
+    std::optional<TPlace> Place;
+
+    friend bool operator==(const TStillRow&, const TStillRow&) = default;
+};
+
+// The rows of the game's entries that are still to catch. In place order, an entry has a row for
+// each place of its location text (LocationOf), and the rows of one place, its name in any case,
+// stand together; then, in the order of TWay, the entries found at no place, with a row each.
+// Otherwise an entry has one row, without a place.
+std::vector<TStillRow> StillToCatch(const TCollection& collection, const TStillChoice& choice);
+
+// How many entries the rows are of.
+size_t EntryCount(const std::vector<TStillRow>& rows);
+
+// The order of rarity codes, the likeliest first: M, C, F, R, S, the counts from 9 to 1, then N
+// and E (none), then any other code.
+int RarityRank(char rarity);
