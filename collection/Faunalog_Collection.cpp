@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -29,6 +30,7 @@
 #include "data/FileReplacement.h"
 #include "data/MarksCsv.h"
 #include "data/MarksImport.h"
+#include "data/RecordChanges.h"
 #include "data/RecordText.h"
 #include "data/SaveImport.h"
 #include "main/Faunalog_Main.h"
@@ -224,8 +226,9 @@ void TCollectionForm::CreateStillBox() {
     StillList->setUniformRowHeights(true);
     StillList->setAllColumnsShowFocus(true);
     StillList->setSelectionMode(QAbstractItemView::SingleSelection);
-    StillList->setToolTip(
-        QStringLiteral("Enter or a double click shows the creature; a heading sorts"));
+    StillList->setToolTip(QStringLiteral(
+        "Enter or a double click shows the creature, Space marks it caught; a heading sorts"));
+    StillList->installEventFilter(this);
     QHeaderView* header = StillList->header();
     header->setSectionsClickable(true);
     header->setSortIndicatorShown(true);
@@ -234,11 +237,16 @@ void TCollectionForm::CreateStillBox() {
     header->setSectionResizeMode(TColumn::HowColumn, QHeaderView::Stretch);
     StillCount = new QLabel(StillBox);
     StillCount->setObjectName(QStringLiteral("StillCount"));
+    CaughtButton = MakeButton(StillBox, "CaughtButton", QStringLiteral("Mark &caught"));
+    CaughtButton->setToolTip(QStringLiteral("Marks the creature of the list caught (Space)"));
 
     auto* layout = new QVBoxLayout(StillBox);
     layout->addLayout(choices);
     layout->addWidget(StillList, 1);
-    layout->addWidget(StillCount);
+    auto* under = new QHBoxLayout;
+    under->addWidget(StillCount, 1);
+    under->addWidget(CaughtButton);
+    layout->addLayout(under);
 }
 
 void TCollectionForm::CreateButtons() {
@@ -267,6 +275,7 @@ void TCollectionForm::ConnectHandlers() {
     });
     connect(StillList->header(), &QHeaderView::sectionClicked, this,
             [this](int column) { StillListHeaderClick(column); });
+    connect(CaughtButton, &QPushButton::clicked, this, Guarded(this, [this] { MarkCaught(); }));
     connect(ExportButton, &QPushButton::clicked, this,
             Guarded(this, [this] { ExportButtonClick(); }));
     connect(ImportButton, &QPushButton::clicked, this,
@@ -299,6 +308,18 @@ void TCollectionForm::FormShow() {
     }
     KeepInsideScreen(this);
     ReadDataFile();
+}
+
+// Space on the list marks its creature caught.
+bool TCollectionForm::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == StillList && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Space && key->modifiers() == Qt::NoModifier) {
+            RunHandler(this, [this] { MarkCaught(); });
+            return true;
+        }
+    }
+    return TMadeWhenShown::eventFilter(watched, event);
 }
 
 void TCollectionForm::ReadDataFile() {
@@ -363,6 +384,7 @@ void TCollectionForm::FillStillList() {
     const size_t creatures = EntryCount(still);
     StillModel->SetRows(Collection, game, Ways, std::move(still));
     StillList->header()->setSortIndicator(int(choice.Order), Qt::AscendingOrder);
+    CaughtButton->setEnabled(count > 0);
     if (count > 0) {
         const int kept = StillModel->RowOf(currentNumber);
         const QModelIndex row =
@@ -455,6 +477,31 @@ void TCollectionForm::ReadChoices() {
 void TCollectionForm::StillListHeaderClick(int column) {
     OrderCombo->setCurrentIndex(column);
     StillList->header()->setSortIndicator(column, Qt::AscendingOrder);
+}
+
+// Notes typed in the main window and not saved are saved or left first, as before an import,
+// since the main window then shows the marks and notes of the data file.
+void TCollectionForm::MarkCaught() {
+    const QModelIndex row = StillList->currentIndex();
+    if (!row.isValid()) {
+        return;
+    }
+    const int number = row.data(TStillToCatchModel::CreatureNumberRole).toInt();
+    const QString name = row.siblingAtColumn(TColumn::NameColumn).data().toString();
+    if (!Faunalog.LeaveShownCreature()) {
+        return;
+    }
+    try {
+        if (!ChangeRecordsOf(MonsterFile, uint16_t(number), CaughtAndSeenChange())) {
+            ShowErrorBox(this, DataFileMissingText);
+            return;
+        }
+    } catch (const TRecordBusy&) {
+        ShowMessage(this, TMessageKind::Warning, RecordBusyText(name));
+        return;
+    }
+    StatusText->setText(QStringLiteral("%1 was marked caught.").arg(name));
+    Faunalog.ReloadMarks();
 }
 
 // The main window shows the creature, from its full list when the list shows only some.

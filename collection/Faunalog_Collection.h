@@ -25,7 +25,7 @@ class TStillToCatchModel;
 
 // The collection window: how far the user's collection is, for every record and for each
 // game, and what is still to catch in the game the user picks, with where and how rarely it
-// is found and how it is got there. It exports
+// is found and how it is got there; Space on a creature of that list marks it caught. It exports
 // the marks and notes to a CSV file, imports them from one, and prints the checklist of a game. It
 // reads the data file whenever it is shown and whenever the main window writes a mark or notes
 // while it is shown.
@@ -39,6 +39,7 @@ class TCollectionForm : public TMadeWhenShown<QWidget> {
     void MakeControls() override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     // One line of the progress: all records, or a game.
@@ -69,6 +70,9 @@ class TCollectionForm : public TMadeWhenShown<QWidget> {
 
     void StillListActivated(const QModelIndex& row);
     void StillListHeaderClick(int column);
+    // The creature of the list's current row marked caught, and seen, in every record of its
+    // number, as the main window's check boxes mark it; both windows then show the marks.
+    void MarkCaught();
     void ExportButtonClick();
     void ImportButtonClick();
     void ImportSaveButtonClick();
@@ -100,6 +104,7 @@ class TCollectionForm : public TMadeWhenShown<QWidget> {
     QTreeView* StillList = nullptr;
     TStillToCatchModel* StillModel = nullptr;
     QLabel* StillCount = nullptr;
+    QPushButton* CaughtButton = nullptr;
     QPushButton* ExportButton = nullptr;
     QPushButton* ImportButton = nullptr;
     QPushButton* ImportSaveButton = nullptr;

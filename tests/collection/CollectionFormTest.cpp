@@ -318,6 +318,82 @@ class CollectionFormTest : public QObject {
         }
     }
 
+    // Space on a row, or the Mark caught button, marks the creature caught and seen in every
+    // record of its number; both windows show it at once.
+    void spaceMarksTheCreatureCaught_data() {
+        QTest::addColumn<bool>("button");
+        QTest::newRow("Space") << false;
+        QTest::newRow("Mark caught") << true;
+    }
+    void spaceMarksTheCreatureCaught() {
+        QFETCH(bool, button);
+        std::vector<TPokemonRecord> records = CollectionRecords();
+        records.push_back(records[2]);  // Squirtle's number twice
+        Restart(records);
+        ClickEntry(*Window, "007");
+        ShowForm();
+        Choose("GameCombo", "Blue");
+        QCOMPARE(ListedNumbers(List()), (QList<int>{4, 7, 7, 25}));
+        List()->setCurrentIndex(List()->model()->index(1, 0));  // Squirtle
+        if (button) {
+            Find<QPushButton>(*Form, "CaughtButton")->click();
+        } else {
+            List()->setFocus();
+            QTest::keyClick(List(), Qt::Key_Space);
+        }
+        const std::vector<TPokemonRecord> stored = Folder->ReadRecords();
+        for (const size_t squirtle : {size_t(2), size_t(5)}) {
+            QCOMPARE(stored[squirtle].Seen, uint8_t(1));
+            QCOMPARE(stored[squirtle].Caught, uint8_t(1));
+        }
+        QCOMPARE(MarksFileOf({stored[0], stored[1], stored[3], stored[4]}),
+                 MarksFileOf({records[0], records[1], records[3], records[4]}));
+        QCOMPARE(ListedNumbers(List()), (QList<int>{4, 25}));
+        QCOMPARE(Bar("BlueCaughtBar")->value(), 3);  // Bulbasaur and the two Squirtles
+        QCOMPARE(Find<QLabel>(*Form, "StatusText")->text(), QString("Squirtle was marked caught."));
+        QVERIFY(Find<QCheckBox>(*Window, "SeenCheck")->isChecked());
+        QVERIFY(Find<QCheckBox>(*Window, "CaughtCheck")->isChecked());
+        // The list stays where the user stood, to mark the next one.
+        QCOMPARE(List()->currentIndex().siblingAtColumn(1).data().toString(), QString("Pikachu"));
+    }
+
+    // A record that another copy of the program keeps locked is left as it was, with the main
+    // window's warning; so are all records of the number.
+    void aMarkStoppedByAnotherCopyChangesNothing() {
+        std::vector<TPokemonRecord> records = CollectionRecords();
+        records.push_back(records[2]);
+        Restart(records);
+        ShowForm();
+        Choose("GameCombo", "Blue");
+        List()->setCurrentIndex(List()->model()->index(1, 0));  // Squirtle
+        const std::string before = Folder->ReadFile("Data.JLD");
+        HeldRecordLock other(Folder->DataFile(), 5);
+        QVERIFY(other.IsHeld());
+        ModalBoxWatcher boxes;
+        List()->setFocus();
+        QTest::keyClick(List(), Qt::Key_Space);
+        QCOMPARE(boxes.Captions, QStringList("Warning"));
+        QCOMPARE(boxes.Texts, QStringList("Another copy of the program is changing the data "
+                                          "file, so the record of Squirtle was left as it was. "
+                                          "Please try again later."));
+        QVERIFY(Folder->ReadFile("Data.JLD") == before);
+        QCOMPARE(ListedNumbers(List()), (QList<int>{4, 7, 7, 25}));
+    }
+
+    // Notes typed in the main window are asked about first; a cancel marks nothing.
+    void unsavedNotesAreAskedAboutBeforeAMark() {
+        ClickEntry(*Window, "001");
+        Find<QPlainTextEdit>(*Window, "Notes")->setPlainText("Typed notes");
+        ShowForm();
+        const std::string before = Folder->ReadFile("Data.JLD");
+        ModalBoxWatcher boxes{QMessageBox::Cancel};
+        List()->setFocus();
+        QTest::keyClick(List(), Qt::Key_Space);
+        QCOMPARE(boxes.Texts, QStringList("Save the notes of Bulbasaur?"));
+        QVERIFY(Folder->ReadFile("Data.JLD") == before);
+        QCOMPARE(Find<QPlainTextEdit>(*Window, "Notes")->toPlainText(), QString("Typed notes"));
+    }
+
     // A mark ticked in the main window changes the numbers and the list at once, and the list
     // stays where the user stood.
     void followsTheMarksTickedInTheMainWindow() {
@@ -681,7 +757,7 @@ class CollectionFormTest : public QObject {
                      qPrintable(owners.value(key) + " and " + control->objectName()));
             owners.insert(key, control->objectName());
         }
-        QCOMPARE(owners.size(), 8);  // four choices and four buttons: Close is Esc
+        QCOMPARE(owners.size(), 9);  // four choices and five buttons: Close is Esc
     }
 
   private:
