@@ -142,7 +142,7 @@ void TCollectionForm::MakeControls() {
     layout->addWidget(StatusText);
     ReadChoices();
     ConnectHandlers();
-    resize(760, 580);
+    resize(760, 640);
 }
 
 void TCollectionForm::CreateProgressBox() {
