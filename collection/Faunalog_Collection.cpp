@@ -410,7 +410,7 @@ void TCollectionForm::FillStillList() {
 }
 
 // The number and rarity columns fit their widest texts, the name column the longest name of
-// the data file, whatever the list shows; the place takes the rest.
+// the data file, whatever the list shows; the place and how it is got share the rest.
 void TCollectionForm::FitColumns() {
     const QFontMetrics metrics(StillList->font());
     QHeaderView* header = StillList->header();
@@ -471,6 +471,8 @@ void TCollectionForm::ReadChoices() {
     LastFolder = settings.value(FolderKey, QDir::homePath()).toString();
     SaveFolder = settings.value(SaveFolderKey, QDir::homePath()).toString();
 }
+
+static_assert(int(TColumn::HowColumn) == int(TStillOrder::How), "a column for each order");
 
 // A heading sorts the list by its column, as the Sort by choice of the same name does; the
 // header's own turn of the arrow on a second click is undone, since every order goes one way.

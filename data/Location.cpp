@@ -7,6 +7,8 @@
 namespace {
 
 constexpr std::string_view NotInGameText = "Not in this game";
+constexpr std::string_view EvolveWord = "Evolve";
+constexpr std::string_view TradeWord = "Trade";
 
 std::string_view Trimmed(std::string_view text) {
     const size_t first = text.find_first_not_of(' ');
@@ -72,14 +74,14 @@ TLocation LocationOf(std::string_view text) {
         if (SameIgnoringCase(part, NotInGameText)) {
             continue;
         }
-        if (BeginsWithWord(part, "Evolve")) {
+        if (BeginsWithWord(part, EvolveWord)) {
             location.Evolves = true;
             if (location.EvolvesFrom.empty()) {
-                const std::string_view from = part.substr(std::string_view("Evolve").size());
+                const std::string_view from = part.substr(EvolveWord.size());
                 location.EvolvesFrom =
                     PlaceOf(Trimmed(from.substr(from.starts_with(':') ? 1 : 0))).Name;
             }
-        } else if (BeginsWithWord(part, "Trade")) {
+        } else if (BeginsWithWord(part, TradeWord)) {
             location.Trade = true;
         } else if (TPlace place = PlaceOf(part);
                    std::ranges::none_of(location.Places, [&](const TPlace& known) {
