@@ -26,12 +26,13 @@ std::string FooterText(size_t page, size_t pages) {
     return "Page " + std::to_string(page) + " of " + std::to_string(pages);
 }
 
-// One line of a column: a creature's row, or else a line of text (of a place heading, or of
-// the empty checklist's text) in its face.
+// One line of a column: a creature's row with the lines of its How, or else a line of text (of
+// a place heading, or of the empty checklist's text) in its face.
 struct TRow {
     int Column = 0;
     int Y = 0;
     const TChecklistEntry* Entry = nullptr;
+    std::vector<std::string> How;
     std::string Text;
     TFace Face;
 };
@@ -50,10 +51,12 @@ class TChecklistLayout {
     void Measure();
     void MeasureColumns();
     std::vector<std::string> HeadingLines(const std::string& text);
+    std::vector<std::string> HowLines(const TChecklistEntry& entry);
+    int RowHeightOf(const std::vector<std::string>& how) const;
     void NextColumn();
     void PlaceHeading(const std::vector<std::string>& lines);
     void DrawPage(size_t page);
-    void DrawEntry(int x, int y, const TChecklistEntry& entry);
+    void DrawEntry(int x, int y, const TRow& row);
 
     TPrintSurface& Surface;
     TPageLayout Page;
@@ -76,6 +79,8 @@ class TChecklistLayout {
     int NumberX = 0;
     int NameX = 0;
     int RarityX = 0;
+    int HowX = 0;
+    int HowWidth = 0;
     // The steps from a heading line and from a row to the next line, and a row's height.
     int HeadingStep = 0;
     int RowHeight = 0;
@@ -127,23 +132,33 @@ void TChecklistLayout::MeasureColumns() {
     int numbers = Surface.TextWidth("No.");
     int names = Surface.TextWidth("Name");
     int rarities = Surface.TextWidth("Rarity");
+    const int howHeading = Surface.TextWidth(Checklist.HowHeading);
     Surface.SetFace(BodyFace);
+    int hows = 0;
     for (const TChecklistGroup& group : Checklist.Groups) {
         for (const TChecklistEntry& entry : group.Entries) {
             numbers = std::max(numbers, Surface.TextWidth(entry.Number));
             names = std::max(names, Surface.TextWidth(entry.Name));
             rarities = std::max(rarities, Surface.TextWidth(entry.Rarity));
+            hows = std::max(hows, Surface.TextWidth(entry.How));
         }
     }
     const int gap = Surface.TextWidth("M");
     NumberX = OnPage(int64_t{Box} + gap);
     NameX = OnPage(int64_t{NumberX} + numbers + gap);
     RarityX = OnPage(int64_t{NameX} + names + 2 * int64_t{gap});
-    const int64_t rowWidth = int64_t{RarityX} + rarities;
-    if (rowWidth > Width) {
+    HowX = OnPage(int64_t{RarityX} + rarities + 2 * int64_t{gap});
+    if (int64_t{HowX} + howHeading > Width) {
         TooSmall();
     }
     ColumnGap = OnPage(4 * int64_t{gap});
+    // A How too wide is broken into lines where that keeps two columns side by side, with
+    // room for half as much as the rest of the row; else where the page ends.
+    const int64_t twoColumns = (int64_t{Width} - ColumnGap) / 2 - HowX;
+    const int64_t widest = twoColumns >= HowX / 2 ? twoColumns : int64_t{Width} - HowX;
+    HowWidth = static_cast<int>(
+        std::clamp<int64_t>(hows, howHeading, std::max<int64_t>(widest, howHeading)));
+    const int64_t rowWidth = int64_t{HowX} + HowWidth;
     Columns = static_cast<int>(
         std::max<int64_t>(1, (int64_t{Width} + ColumnGap) / (rowWidth + ColumnGap)));
     ColumnWidth = OnPage((int64_t{Width} - int64_t{Columns - 1} * ColumnGap) / Columns);
@@ -159,6 +174,20 @@ std::vector<std::string> TChecklistLayout::HeadingLines(const std::string& text)
     return lines;
 }
 
+std::vector<std::string> TChecklistLayout::HowLines(const TChecklistEntry& entry) {
+    Surface.SetFace(BodyFace);
+    std::vector<std::string> lines = WrapText(Surface, entry.How, HowWidth);
+    // The row must fit in an empty column.
+    if (int64_t{Top} + RowHeightOf(lines) > Bottom) {
+        TooSmall();
+    }
+    return lines;
+}
+
+int TChecklistLayout::RowHeightOf(const std::vector<std::string>& how) const {
+    return OnPage(int64_t{RowHeight} + int64_t(how.size() - 1) * RowStep);
+}
+
 void TChecklistLayout::NextColumn() {
     if (++Column == Columns) {
         Column = 0;
@@ -169,7 +198,7 @@ void TChecklistLayout::NextColumn() {
 
 void TChecklistLayout::PlaceHeading(const std::vector<std::string>& lines) {
     for (const std::string& line : lines) {
-        Pages.back().push_back({Column, Y, nullptr, line, LabelFace});
+        Pages.back().push_back({Column, Y, nullptr, {}, line, LabelFace});
         Y += HeadingStep;
     }
 }
@@ -179,10 +208,17 @@ void TChecklistLayout::Plan() {
     Column = 0;
     Y = Top;
     for (const TChecklistGroup& group : Checklist.Groups) {
-        const std::vector<std::string> heading = HeadingLines(group.Place);
+        if (group.Entries.empty()) {
+            continue;
+        }
+        // A group without a heading goes on without one in the next column.
+        const bool headed = !group.Place.empty();
+        const std::vector<std::string> heading =
+            headed ? HeadingLines(group.Place) : std::vector<std::string>();
+        std::vector<std::string> how = HowLines(group.Entries.front());
         if (Y != Top) {
             const int64_t end =
-                int64_t{Y} + GroupGap + int64_t(heading.size()) * HeadingStep + RowHeight;
+                int64_t{Y} + GroupGap + int64_t(heading.size()) * HeadingStep + RowHeightOf(how);
             if (end > Bottom) {
                 NextColumn();
             } else {
@@ -191,12 +227,21 @@ void TChecklistLayout::Plan() {
         }
         PlaceHeading(heading);
         for (const TChecklistEntry& entry : group.Entries) {
-            if (Y + RowHeight > Bottom) {
-                NextColumn();
-                PlaceHeading(HeadingLines(group.Place + " (continued)"));
+            if (&entry != &group.Entries.front()) {
+                how = HowLines(entry);
             }
-            Pages.back().push_back({Column, Y, &entry, {}, {}});
-            Y += RowStep;
+            const int height = RowHeightOf(how);
+            if (Y + height > Bottom) {
+                NextColumn();
+                if (headed) {
+                    PlaceHeading(HeadingLines(group.Place + " (continued)"));
+                }
+                if (Y + height > Bottom) {
+                    TooSmall();
+                }
+            }
+            Pages.back().push_back({Column, Y, &entry, std::move(how), {}, {}});
+            Y += height - RowHeight + RowStep;
         }
     }
     if (Checklist.Groups.empty()) {
@@ -205,13 +250,14 @@ void TChecklistLayout::Plan() {
             if (Y + RowHeight > Bottom) {
                 TooSmall();
             }
-            Pages.back().push_back({0, Y, nullptr, line, BodyFace});
+            Pages.back().push_back({0, Y, nullptr, {}, line, BodyFace});
             Y += RowStep;
         }
     }
 }
 
-void TChecklistLayout::DrawEntry(int x, int y, const TChecklistEntry& entry) {
+void TChecklistLayout::DrawEntry(int x, int y, const TRow& row) {
+    const TChecklistEntry& entry = *row.Entry;
     const int top = y + (RowHeight - Box) / 2;
     Surface.SetPen(4, TPenColour::Black);
     Surface.DrawLine(x, top, x + Box, top);
@@ -223,6 +269,12 @@ void TChecklistLayout::DrawEntry(int x, int y, const TChecklistEntry& entry) {
     Surface.DrawText(x + NameX, y, entry.Name);
     if (!entry.Rarity.empty()) {
         Surface.DrawText(x + RarityX, y, entry.Rarity);
+    }
+    for (const std::string& line : row.How) {
+        if (!line.empty()) {
+            Surface.DrawText(x + HowX, y, line);
+        }
+        y += RowStep;
     }
 }
 
@@ -246,11 +298,12 @@ void TChecklistLayout::DrawPage(size_t page) {
             Surface.DrawText(x + NumberX, ColumnHeadsY, "No.");
             Surface.DrawText(x + NameX, ColumnHeadsY, "Name");
             Surface.DrawText(x + RarityX, ColumnHeadsY, "Rarity");
+            Surface.DrawText(x + HowX, ColumnHeadsY, Checklist.HowHeading);
         }
     }
     for (const TRow& row : rows) {
         if (row.Entry) {
-            DrawEntry(columnX(row.Column), row.Y, *row.Entry);
+            DrawEntry(columnX(row.Column), row.Y, row);
         } else {
             Surface.SetFace(row.Face);
             Surface.DrawText(columnX(row.Column), row.Y, row.Text);

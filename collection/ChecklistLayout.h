@@ -10,8 +10,10 @@
 // The checklist laid out on a TPrintSurface, on as many pages as it needs. Every page begins
 // with the title under which the places follow in columns, as many side by side as the page
 // is wide enough for: a heading per place, then a row per creature with a box to tick, its
-// number, name and rarity. A place that goes on in the next column or on the next page has
-// its heading repeated there with "(continued)". The footer counts the pages ("Page 2 of 3").
+// number, name, rarity and how it is got, the last broken into lines where it would keep two
+// columns from standing side by side. A place that goes on in the next column or on the next
+// page has its heading repeated there with "(continued)"; a group without a heading goes on
+// without one. The footer counts the pages ("Page 2 of 3").
 // A checklist without places prints one page with its EmptyText.
 //
 // Nothing is drawn past the printable area: texts too wide for it are broken into lines.

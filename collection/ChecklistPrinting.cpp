@@ -15,9 +15,8 @@
 #include "common/PrinterSurface.h"
 #include "data/FileReplacement.h"
 
-void PrintChecklist(QPrinter& printer, const TCollection& collection, TGame game,
-                    TStillShown shown) {
-    const TChecklist checklist = ChecklistOf(collection, game, shown);
+void PrintChecklist(QPrinter& printer, const TCollection& collection, const TStillChoice& choice) {
+    const TChecklist checklist = ChecklistOf(collection, choice);
     // The layout's gaps and margins are fixed counts of printer pixels, as on the data sheet.
     printer.setResolution(600);
 
@@ -47,11 +46,11 @@ void PrintChecklist(QPrinter& printer, const TCollection& collection, TGame game
     painter.end();
 }
 
-int ChecklistPageCount(QPrinter& printer, const TCollection& collection, TGame game,
-                       TStillShown shown) {
+int ChecklistPageCount(QPrinter& printer, const TCollection& collection,
+                       const TStillChoice& choice) {
     printer.setResolution(600);
     TPrinterSurface measuring(printer, QImage());
-    return PrintChecklistPages(measuring, ChecklistOf(collection, game, shown));
+    return PrintChecklistPages(measuring, ChecklistOf(collection, choice));
 }
 
 std::string PrintChecklistPdf(const TCollection& collection, TGame game, const std::string& file) {
@@ -63,7 +62,7 @@ std::string PrintChecklistPdf(const TCollection& collection, TGame game, const s
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(document.Name());
     try {
-        PrintChecklist(printer, collection, game);
+        PrintChecklist(printer, collection, {.Game = game, .Order = TStillOrder::Place});
     } catch (const std::exception& error) {
         return error.what();
     }

@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -30,6 +31,7 @@
 #include "data/FileReplacement.h"
 #include "data/MarksCsv.h"
 #include "data/MarksImport.h"
+#include "data/RecordChanges.h"
 #include "data/RecordText.h"
 #include "data/SaveImport.h"
 
@@ -45,6 +47,7 @@ const QString GeometryKey = QStringLiteral("CollectionForm/Geometry");
 const QString GameKey = QStringLiteral("CollectionForm/Game");
 const QString ShowKey = QStringLiteral("CollectionForm/Show");
 const QString OrderKey = QStringLiteral("CollectionForm/Order");
+const QString WayKey = QStringLiteral("CollectionForm/Way");
 const QString FolderKey = QStringLiteral("CollectionForm/Folder");
 const QString SaveFolderKey = QStringLiteral("CollectionForm/SaveFolder");
 
@@ -100,7 +103,6 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& captio
     return button;
 }
 
-// What the import's question says of the rows it skips.
 }  // namespace
 
 TCollectionForm::TCollectionForm(TCreatureWindow& faunalog, TMyDataModule& dataModule,
@@ -120,7 +122,11 @@ TCollectionForm::TCollectionForm(TCreatureWindow& faunalog, TMyDataModule& dataM
             show();
         }
     });
-    connect(&Faunalog.Records(), &TRecords::Reloaded, this, show);
+    // How each creature is got follows from the places, which only a reading can change.
+    connect(&Faunalog.Records(), &TRecords::Reloaded, this, [this, show] {
+        Ways.reset();
+        show();
+    });
 }
 
 TCollectionForm::~TCollectionForm() {
@@ -147,7 +153,7 @@ void TCollectionForm::MakeControls() {
     layout->addWidget(StatusText);
     ReadChoices();
     ConnectHandlers();
-    resize(600, 560);
+    resize(760, 640);
 }
 
 void TCollectionForm::CreateProgressBox() {
@@ -155,8 +161,8 @@ void TCollectionForm::CreateProgressBox() {
     ProgressBox->setObjectName(QStringLiteral("ProgressBox"));
     auto* grid = new QGridLayout(ProgressBox);
     const QString headings[] = {QStringLiteral("Seen"), QStringLiteral("Caught"),
-                                QStringLiteral("In game")};
-    for (int column = 0; column < 3; ++column) {
+                                QStringLiteral("In game"), QStringLiteral("Without trade")};
+    for (int column = 0; column < 4; ++column) {
         grid->addWidget(new QLabel(headings[column], ProgressBox), 0, column + 1);
     }
     ProgressRows[0].Name = QStringLiteral("All");
@@ -176,6 +182,12 @@ void TCollectionForm::CreateProgressBox() {
         grid->addWidget(row.SeenBar, line, 1);
         grid->addWidget(row.CaughtBar, line, 2);
         grid->addWidget(row.InGame, line, 3);
+        if (line > 1) {
+            row.WithoutTrade = new QLabel(ProgressBox);
+            row.WithoutTrade->setObjectName(row.Name + QStringLiteral("WithoutTrade"));
+            row.WithoutTrade->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            grid->addWidget(row.WithoutTrade, line, 4);
+        }
         ++line;
     }
     grid->setColumnStretch(1, 1);
@@ -189,14 +201,18 @@ void TCollectionForm::CreateStillBox() {
     for (const TGame game : AllGames) {
         games << GameText(game);
     }
-    // In the order of TStillShown and TStillOrder.
+    // In the order of TStillShown, TStillOrder and, after any way, TWay.
     GameCombo = MakeChoice(StillBox, "GameCombo", games);
     ShowCombo = MakeChoice(StillBox, "ShowCombo",
                            {QStringLiteral("Not seen"), QStringLiteral("Seen, not caught"),
                             QStringLiteral("Not caught")});
     OrderCombo =
         MakeChoice(StillBox, "OrderCombo",
-                   {QStringLiteral("Number"), QStringLiteral("Name"), QStringLiteral("Place")});
+                   {QStringLiteral("Number"), QStringLiteral("Name"), QStringLiteral("Place"),
+                    QStringLiteral("Rarity"), QStringLiteral("How got")});
+    WayCombo = MakeChoice(StillBox, "WayCombo",
+                          {QStringLiteral("Any way"), QStringLiteral("Found here"),
+                           QStringLiteral("By evolving"), QStringLiteral("By trade")});
     auto* choices = new QHBoxLayout;
     choices->addWidget(MakeBuddyLabel(StillBox, "GameLabel", QStringLiteral("&Game"), GameCombo));
     choices->addWidget(GameCombo);
@@ -207,6 +223,9 @@ void TCollectionForm::CreateStillBox() {
     choices->addWidget(
         MakeBuddyLabel(StillBox, "OrderLabel", QStringLiteral("Sort &by"), OrderCombo));
     choices->addWidget(OrderCombo);
+    choices->addSpacing(12);
+    choices->addWidget(MakeBuddyLabel(StillBox, "WayLabel", QStringLiteral("&Way"), WayCombo));
+    choices->addWidget(WayCombo);
     choices->addStretch(1);
 
     StillList = new QTreeView(StillBox);
@@ -218,17 +237,27 @@ void TCollectionForm::CreateStillBox() {
     StillList->setUniformRowHeights(true);
     StillList->setAllColumnsShowFocus(true);
     StillList->setSelectionMode(QAbstractItemView::SingleSelection);
-    StillList->setToolTip(QStringLiteral("Enter or a double click shows the creature"));
-    StillList->header()->setSectionsClickable(true);
-    StillList->header()->setStretchLastSection(false);
-    StillList->header()->setSectionResizeMode(TColumn::PlaceColumn, QHeaderView::Stretch);
+    StillList->setToolTip(QStringLiteral(
+        "Enter or a double click shows the creature, Space marks it caught; a heading sorts"));
+    StillList->installEventFilter(this);
+    QHeaderView* header = StillList->header();
+    header->setSectionsClickable(true);
+    header->setSortIndicatorShown(true);
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(TColumn::PlaceColumn, QHeaderView::Stretch);
+    header->setSectionResizeMode(TColumn::HowColumn, QHeaderView::Stretch);
     StillCount = new QLabel(StillBox);
     StillCount->setObjectName(QStringLiteral("StillCount"));
+    CaughtButton = MakeButton(StillBox, "CaughtButton", QStringLiteral("Mark &caught"));
+    CaughtButton->setToolTip(QStringLiteral("Marks the creature of the list caught (Space)"));
 
     auto* layout = new QVBoxLayout(StillBox);
     layout->addLayout(choices);
     layout->addWidget(StillList, 1);
-    layout->addWidget(StillCount);
+    auto* under = new QHBoxLayout;
+    under->addWidget(StillCount, 1);
+    under->addWidget(CaughtButton);
+    layout->addLayout(under);
 }
 
 void TCollectionForm::CreateButtons() {
@@ -248,7 +277,7 @@ void TCollectionForm::CreateButtons() {
 }
 
 void TCollectionForm::ConnectHandlers() {
-    for (QComboBox* combo : {GameCombo, ShowCombo, OrderCombo}) {
+    for (QComboBox* combo : {GameCombo, ShowCombo, OrderCombo, WayCombo}) {
         connect(combo, &QComboBox::currentIndexChanged, this,
                 Guarded(this, [this] { FillStillList(); }));
     }
@@ -257,6 +286,7 @@ void TCollectionForm::ConnectHandlers() {
     });
     connect(StillList->header(), &QHeaderView::sectionClicked, this,
             [this](int column) { StillListHeaderClick(column); });
+    connect(CaughtButton, &QPushButton::clicked, this, Guarded(this, [this] { MarkCaught(); }));
     connect(ExportButton, &QPushButton::clicked, this,
             Guarded(this, [this] { ExportButtonClick(); }));
     connect(ImportButton, &QPushButton::clicked, this,
@@ -291,11 +321,24 @@ void TCollectionForm::FormShow() {
     ReadDataFile();
 }
 
+// Space on the list marks its creature caught.
+bool TCollectionForm::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == StillList && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Space && key->modifiers() == Qt::NoModifier) {
+            RunHandler(this, [this] { MarkCaught(); });
+            return true;
+        }
+    }
+    return TMadeWhenShown::eventFilter(watched, event);
+}
+
 void TCollectionForm::ReadDataFile() {
     if (ReadCollectionNow()) {
         ShowRecords();
     } else {
         Collection = nullptr;
+        Ways.reset();
         ShowProgress();
         FillStillList();
     }
@@ -341,6 +384,12 @@ void TCollectionForm::ShowProgress() {
         row.InGame->setText(QString::number(progress.InGame));
         row.InGame->setAccessibleName(
             QStringLiteral("%1: %2 in the game").arg(row.Name).arg(progress.InGame));
+        if (row.WithoutTrade) {
+            const int count = WithoutTradeCount(collection, AllGames[k - 1]);
+            row.WithoutTrade->setText(QString::number(count));
+            row.WithoutTrade->setAccessibleName(
+                QStringLiteral("%1: %2 to be had without a trade").arg(row.Name).arg(count));
+        }
     }
 }
 
@@ -351,13 +400,21 @@ void TCollectionForm::FillStillList() {
     const int currentNumber =
         current.isValid() ? current.data(TStillToCatchModel::CreatureNumberRole).toInt() : -1;
     const int currentRow = current.isValid() ? current.row() : 0;
-    const TGame game = ChosenGame();
-    std::vector<size_t> still;
+    const TStillChoice choice = Chosen();
+    const TGame game = choice.Game;
+    std::vector<TStillRow> still;
     if (Collection) {
-        still = StillToCatch(*Collection, game, ChosenShown(), ChosenOrder());
+        still = StillToCatch(*Collection, choice);
+        if (!Ways || WaysGame != game) {
+            Ways = std::make_shared<const std::vector<THowGot>>(HowGotIn(*Collection, game));
+            WaysGame = game;
+        }
     }
     const int count = int(still.size());
-    StillModel->SetRows(Collection, game, std::move(still));
+    const size_t creatures = EntryCount(still);
+    StillModel->SetRows(Collection, game, Ways, std::move(still));
+    StillList->header()->setSortIndicator(int(choice.Order), Qt::AscendingOrder);
+    CaughtButton->setEnabled(count > 0);
     if (count > 0) {
         const int kept = StillModel->RowOf(currentNumber);
         const QModelIndex row =
@@ -369,16 +426,21 @@ void TCollectionForm::FillStillList() {
         StillCount->clear();
         return;
     }
+    QString shown = ShowCombo->currentText().toLower();
+    if (choice.Way) {
+        shown += QStringLiteral(", ") + WayCombo->currentText().toLower();
+    }
     StillCount->setText(
-        count == 0 ? QStringLiteral("Nothing is left to catch in %1.").arg(GameText(game))
-                   : QStringLiteral("%1 of the %2 creatures in %3 are still to catch (%4).")
-                         .arg(count)
-                         .arg(Collection->In(game).InGame)
-                         .arg(GameText(game), ShowCombo->currentText().toLower()));
+        count == 0
+            ? QStringLiteral("Nothing is left to catch in %1 (%2).").arg(GameText(game), shown)
+            : QStringLiteral("%1 of the %2 creatures in %3 are still to catch (%4).")
+                  .arg(creatures)
+                  .arg(Collection->In(game).InGame)
+                  .arg(GameText(game), shown));
 }
 
 // The number and rarity columns fit their widest texts, the name column the longest name of
-// the data file, whatever the list shows; the place takes the rest.
+// the data file, whatever the list shows; the place and how it is got share the rest.
 void TCollectionForm::FitColumns() {
     const QFontMetrics metrics(StillList->font());
     QHeaderView* header = StillList->header();
@@ -404,16 +466,15 @@ void TCollectionForm::FitColumns() {
     fit(TColumn::RarityColumn, rarities);
 }
 
-TGame TCollectionForm::ChosenGame() const {
-    return AllGames[size_t(std::max(GameCombo->currentIndex(), 0))];
-}
-
-TStillShown TCollectionForm::ChosenShown() const {
-    return static_cast<TStillShown>(std::max(ShowCombo->currentIndex(), 0));
-}
-
-TStillOrder TCollectionForm::ChosenOrder() const {
-    return static_cast<TStillOrder>(std::max(OrderCombo->currentIndex(), 0));
+TStillChoice TCollectionForm::Chosen() const {
+    TStillChoice choice;
+    choice.Game = AllGames[size_t(std::max(GameCombo->currentIndex(), 0))];
+    choice.Shown = static_cast<TStillShown>(std::max(ShowCombo->currentIndex(), 0));
+    choice.Order = static_cast<TStillOrder>(std::max(OrderCombo->currentIndex(), 0));
+    if (WayCombo->currentIndex() > 0) {
+        choice.Way = static_cast<TWay>(WayCombo->currentIndex() - 1);
+    }
+    return choice;
 }
 
 void TCollectionForm::KeepPlaceAndChoices() const {
@@ -422,6 +483,7 @@ void TCollectionForm::KeepPlaceAndChoices() const {
     settings.setValue(GameKey, GameCombo->currentText());
     settings.setValue(ShowKey, ShowCombo->currentIndex());
     settings.setValue(OrderKey, OrderCombo->currentIndex());
+    settings.setValue(WayKey, WayCombo->currentIndex());
 }
 
 // The choices the user made last; at first, every creature not caught in Red by number.
@@ -434,15 +496,43 @@ void TCollectionForm::ReadChoices() {
                                                                         : int(TStillShown::Both));
     const int order = settings.value(OrderKey, 0).toInt();
     OrderCombo->setCurrentIndex(order >= 0 && order < OrderCombo->count() ? order : 0);
+    const int way = settings.value(WayKey, 0).toInt();
+    WayCombo->setCurrentIndex(way >= 0 && way < WayCombo->count() ? way : 0);
     LastFolder = settings.value(FolderKey, QDir::homePath()).toString();
     SaveFolder = settings.value(SaveFolderKey, QDir::homePath()).toString();
 }
 
-// The list's headings sort it as the Sort by choice does; the rarity has no order of its own.
+static_assert(int(TColumn::HowColumn) == int(TStillOrder::How), "a column for each order");
+
+// A heading sorts the list by its column, as the Sort by choice of the same name does; the
+// header's own turn of the arrow on a second click is undone, since every order goes one way.
 void TCollectionForm::StillListHeaderClick(int column) {
-    if (column != TColumn::RarityColumn) {
-        OrderCombo->setCurrentIndex(column);
+    OrderCombo->setCurrentIndex(column);
+    StillList->header()->setSortIndicator(column, Qt::AscendingOrder);
+}
+
+// Notes typed in the main window and not saved are saved or left first, as before an import,
+// since the main window then shows the marks and notes of the data file.
+void TCollectionForm::MarkCaught() {
+    const QModelIndex row = StillList->currentIndex();
+    if (!row.isValid()) {
+        return;
     }
+    const int number = row.data(TStillToCatchModel::CreatureNumberRole).toInt();
+    const QString name = row.siblingAtColumn(TColumn::NameColumn).data().toString();
+    if (!Faunalog.LeaveShownCreature()) {
+        return;
+    }
+    try {
+        if (!Faunalog.Records().Change(uint16_t(number), CaughtAndSeenChange())) {
+            ShowErrorBox(this, DataFileMissingText);
+            return;
+        }
+    } catch (const TRecordBusy&) {
+        ShowMessage(this, TMessageKind::Warning, RecordBusyText(name));
+        return;
+    }
+    StatusText->setText(QStringLiteral("%1 was marked caught.").arg(name));
 }
 
 // The main window shows the creature, from its full list when the list shows only some.
@@ -576,10 +666,9 @@ void TCollectionForm::PrintChecklistButtonClick() {
     if (!collection) {
         return;
     }
-    const TGame game = ChosenGame();
-    const TStillShown shown = ChosenShown();
+    const TStillChoice choice = Chosen();
     QPrinter& printer = DataModule.Printer();
-    if (DataModule.RunPrintDialog(ChecklistPageCount(printer, *collection, game, shown))) {
-        PrintChecklist(printer, *collection, game, shown);
+    if (DataModule.RunPrintDialog(ChecklistPageCount(printer, *collection, choice))) {
+        PrintChecklist(printer, *collection, choice);
     }
 }

@@ -7,8 +7,8 @@
 #include <optional>
 
 #include "data/Collection.h"
+#include "data/HowGot.h"
 #include "data/MarksImport.h"
-#include "data/MonsterFile.h"
 #include "widgets/MadeWhenShown.h"
 
 class QComboBox;
@@ -24,9 +24,10 @@ class TStillToCatchModel;
 
 // The collection window: how far the user's collection is, for every record and for each
 // game, and what is still to catch in the game the user picks, with where and how rarely it
-// is found. It exports the marks and notes to a CSV file, imports them from one, and prints
-// the checklist of a game. It reads the data file whenever it is shown and whenever the main
-// window writes a mark or notes while it is shown.
+// is found and how it is got there; Space on a creature of that list marks it caught. It exports
+// the marks and notes to a CSV file, imports them from one, and prints the checklist of a game. It
+// reads the data file whenever it is shown and whenever the main window writes a mark or notes
+// while it is shown.
 class TCollectionForm : public TMadeWhenShown<QWidget> {
     Q_OBJECT
   public:
@@ -39,6 +40,7 @@ class TCollectionForm : public TMadeWhenShown<QWidget> {
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     // One line of the progress: all records, or a game.
@@ -47,6 +49,7 @@ class TCollectionForm : public TMadeWhenShown<QWidget> {
         QProgressBar* SeenBar = nullptr;
         QProgressBar* CaughtBar = nullptr;
         QLabel* InGame = nullptr;
+        QLabel* WithoutTrade = nullptr;  // none for all records
     };
 
     void CreateProgressBox();
@@ -62,15 +65,17 @@ class TCollectionForm : public TMadeWhenShown<QWidget> {
     void ShowProgress();
     void FillStillList();
     void FitColumns();
-    TGame ChosenGame() const;
-    TStillShown ChosenShown() const;
-    TStillOrder ChosenOrder() const;
+    // The game, creatures, order and way chosen for the list.
+    TStillChoice Chosen() const;
     // The window's place and choices, kept in the user's settings.
     void KeepPlaceAndChoices() const;
     void ReadChoices();
 
     void StillListActivated(const QModelIndex& row);
     void StillListHeaderClick(int column);
+    // The creature of the list's current row marked caught, and seen, in every record of its
+    // number, as the main window's check boxes mark it; both windows then show the marks.
+    void MarkCaught();
     void ExportButtonClick();
     void ImportButtonClick();
     void ImportSaveButtonClick();
@@ -98,9 +103,11 @@ class TCollectionForm : public TMadeWhenShown<QWidget> {
     QComboBox* GameCombo = nullptr;
     QComboBox* ShowCombo = nullptr;
     QComboBox* OrderCombo = nullptr;
+    QComboBox* WayCombo = nullptr;
     QTreeView* StillList = nullptr;
     TStillToCatchModel* StillModel = nullptr;
     QLabel* StillCount = nullptr;
+    QPushButton* CaughtButton = nullptr;
     QPushButton* ExportButton = nullptr;
     QPushButton* ImportButton = nullptr;
     QPushButton* ImportSaveButton = nullptr;
@@ -111,7 +118,10 @@ class TCollectionForm : public TMadeWhenShown<QWidget> {
     TCreatureWindow& Faunalog;
     TMyDataModule& DataModule;
     std::shared_ptr<const TCollection> Collection;  // as the data file held it when last read
-    QString LastFolder;                             // where the last marks file was exported
-    QString SaveFolder;                             // where the last game save was imported from
+    // How each of its entries is got in WaysGame, once the list has asked.
+    std::shared_ptr<const std::vector<THowGot>> Ways;
+    TGame WaysGame = TGame::Red;
+    QString LastFolder;  // where the last marks file was exported
+    QString SaveFolder;  // where the last game save was imported from
     bool Placed = false;
 };

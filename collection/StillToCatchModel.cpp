@@ -1,20 +1,23 @@
 #include "collection/StillToCatchModel.h"
 
 #include "common/RecordTextQt.h"
+#include "data/Location.h"
 #include "data/RecordText.h"
 
 void TStillToCatchModel::SetRows(std::shared_ptr<const TCollection> collection, TGame game,
-                                 std::vector<size_t> rows) {
+                                 std::shared_ptr<const std::vector<THowGot>> ways,
+                                 std::vector<TStillRow> rows) {
     beginResetModel();
     Collection = std::move(collection);
     Game = game;
+    Ways = std::move(ways);
     Rows = std::move(rows);
     endResetModel();
 }
 
 int TStillToCatchModel::RowOf(int number) const {
     for (size_t row = 0; row < Rows.size(); ++row) {
-        if (Collection->Entries[Rows[row]].Number == number) {
+        if (Collection->Entries[Rows[row].Entry].Number == number) {
             return int(row);
         }
     }
@@ -29,15 +32,27 @@ int TStillToCatchModel::columnCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : ColumnCount;
 }
 
+// A row of a place says how it is got there; another row, how it is got at its first place.
+std::string TStillToCatchModel::HowText(const TStillRow& row) const {
+    const THowGot& how = (*Ways)[row.Entry];
+    if (row.Place || how.Way != TWay::Wild) {
+        return HowGotText(how, row.Place ? row.Place->Note : "");
+    }
+    const TLocation location = LocationOf(Collection->Entries[row.Entry].PlaceIn(Game));
+    return HowGotText(how, location.Places.empty() ? "" : location.Places.front().Note);
+}
+
 QVariant TStillToCatchModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || size_t(index.row()) >= Rows.size()) {
         return {};
     }
-    const TCollectionEntry& entry = Collection->Entries[Rows[size_t(index.row())]];
+    const TStillRow& row = Rows[size_t(index.row())];
+    const TCollectionEntry& entry = Collection->Entries[row.Entry];
     if (role == CreatureNumberRole) {
         return entry.Number;
     }
-    if (role != Qt::DisplayRole && !(role == Qt::ToolTipRole && index.column() == PlaceColumn)) {
+    const bool longText = index.column() == PlaceColumn || index.column() == HowColumn;
+    if (role != Qt::DisplayRole && !(role == Qt::ToolTipRole && longText)) {
         return {};
     }
     switch (index.column()) {
@@ -46,9 +61,11 @@ QVariant TStillToCatchModel::data(const QModelIndex& index, int role) const {
         case NameColumn:
             return FromRecordText(entry.Name);
         case PlaceColumn:
-            return FromRecordText(entry.PlaceIn(Game));
+            return FromRecordText(row.Place ? PlaceText(*row.Place) : entry.PlaceIn(Game));
         case RarityColumn:
             return FromRecordText(RarityText(entry.RarityIn(Game)));
+        case HowColumn:
+            return FromRecordText(HowText(row));
         default:
             return {};
     }
@@ -67,6 +84,8 @@ QVariant TStillToCatchModel::headerData(int section, Qt::Orientation orientation
             return QStringLiteral("Where");
         case RarityColumn:
             return QStringLiteral("Rarity");
+        case HowColumn:
+            return QStringLiteral("How got");
         default:
             return {};
     }

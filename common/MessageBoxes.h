@@ -15,6 +15,13 @@ enum class TMessageButton { OK, Yes, No, Save, Discard, Cancel, Import };
 inline const QString DataFileMissingText =
     QStringLiteral("The Program could not Find the Data File !!");
 inline const QString InvalidNumberText = QStringLiteral("Not a Valid Number, Please Retry !");
+// A mark left unwritten since another copy of the program held the creature's record locked.
+inline QString RecordBusyText(const QString& name) {
+    return QStringLiteral(
+               "Another copy of the program is changing the data file, so the record "
+               "of %1 was left as it was. Please try again later.")
+        .arg(name);
+}
 
 // Shows the box and gives back the button pressed (the first button when the box is closed
 // some other way).

@@ -5,21 +5,12 @@
 #include <utility>
 
 #include "data/AsciiCase.h"
+#include "data/HowGot.h"
 
 namespace {
 
 constexpr std::array<std::string_view, AllGames.size()> GameNames{"Red", "Blue", "Yellow", "Gold",
                                                                   "Silver"};
-
-constexpr std::string_view NotInGameText = "Not in this game";
-
-std::string_view TrimSpaces(std::string_view text) {
-    const size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) {
-        return {};
-    }
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
 
 // The order of two texts, letters A to Z taken as a to z and other bytes by their value.
 std::strong_ordering CompareIgnoringCase(std::string_view a, std::string_view b) {
@@ -57,11 +48,6 @@ std::optional<TGame> GameNamed(std::string_view name) {
     return std::nullopt;
 }
 
-bool IsInGameLocation(std::string_view location) {
-    const std::string_view place = TrimSpaces(location);
-    return !place.empty() && !SameIgnoringCase(place, NotInGameText);
-}
-
 TCollectionEntry CollectionEntryOf(const TPokemonRecord& record) {
     TCollectionEntry entry;
     entry.Number = record.Number;
@@ -73,6 +59,18 @@ TCollectionEntry CollectionEntryOf(const TPokemonRecord& record) {
                     record.LocationGold, record.LocationSilver};
     entry.Rarities = {record.RarityRed, record.RarityBlue, record.RarityYellow, record.RarityGold,
                       record.RaritySilver};
+    const TEvolutionEntry* before = nullptr;
+    for (const TEvolutionEntry& evolution : record.Evolutions) {
+        if (evolution.Level.empty()) {
+            continue;
+        }
+        if (evolution.Name == record.Name) {
+            entry.ListedBefore = before ? before->Name.str() : std::string();
+            entry.EvolvesByTrade = evolution.Level == "TD";
+            break;
+        }
+        before = &evolution;
+    }
     return entry;
 }
 
@@ -121,38 +119,82 @@ std::optional<TCollection> ReadCollection(TMonsterFile& file) {
     return CollectionOf(std::move(entries));
 }
 
-std::vector<size_t> StillToCatch(const TCollection& collection, TGame game, TStillShown shown,
-                                 TStillOrder order) {
+size_t EntryCount(const std::vector<TStillRow>& rows) {
+    std::vector<size_t> entries;
+    entries.reserve(rows.size());
+    for (const TStillRow& row : rows) {
+        entries.push_back(row.Entry);
+    }
+    std::ranges::sort(entries);
+    return static_cast<size_t>(
+        std::ranges::distance(entries.begin(), std::ranges::unique(entries).begin()));
+}
+
+int RarityRank(char rarity) {
+    constexpr std::string_view Likeliest = "MCFRS987654321NE";
+    return static_cast<int>(std::min(Likeliest.find(rarity), Likeliest.size()));
+}
+
+std::vector<TStillRow> StillToCatch(const TCollection& collection, const TStillChoice& choice) {
     const std::vector<TCollectionEntry>& entries = collection.Entries;
-    std::vector<size_t> still;
+    const TGame game = choice.Game;
+    std::vector<TStillRow> still;
     for (size_t i = 0; i < entries.size(); ++i) {
         const TCollectionEntry& entry = entries[i];
-        if (!entry.Caught && entry.IsIn(game) && IsShown(entry, shown)) {
-            still.push_back(i);
+        if (entry.Caught || !entry.IsIn(game) || !IsShown(entry, choice.Shown) ||
+            (choice.Way && WayOf(entry, game) != *choice.Way)) {
+            continue;
+        }
+        std::vector<TPlace> places;
+        if (choice.Order == TStillOrder::Place) {
+            places = LocationOf(entry.PlaceIn(game)).Places;
+        }
+        if (places.empty()) {
+            still.push_back({i, std::nullopt});
+        }
+        for (TPlace& place : places) {
+            still.push_back({i, std::move(place)});
         }
     }
-    // Entries that compare the same keep their file order.
-    const auto byNumber = [&](size_t a, size_t b) { return entries[a].Number < entries[b].Number; };
-    const auto byText = [&](auto text) {
-        return [&, text](size_t a, size_t b) {
-            const std::strong_ordering texts =
-                CompareIgnoringCase(text(entries[a]), text(entries[b]));
-            return texts != 0 ? texts < 0 : byNumber(a, b);
+    // Rows that compare the same keep their file order.
+    const auto number = [&](const TStillRow& row) { return entries[row.Entry].Number; };
+    const auto byKey = [&](auto key) {
+        return [&, key](const TStillRow& a, const TStillRow& b) {
+            const std::strong_ordering keys = key(a) <=> key(b);
+            return keys != 0 ? keys < 0 : number(a) < number(b);
         };
     };
-    switch (order) {
+    const auto byText = [&](auto text) {
+        return [&, text](const TStillRow& a, const TStillRow& b) {
+            const std::strong_ordering texts = CompareIgnoringCase(text(a), text(b));
+            return texts != 0 ? texts < 0 : number(a) < number(b);
+        };
+    };
+    const auto way = [&](const TStillRow& row) { return WayOf(entries[row.Entry], game); };
+    switch (choice.Order) {
         case TStillOrder::Number:
-            std::ranges::stable_sort(still, byNumber);
+            std::ranges::stable_sort(still, {}, number);
             break;
         case TStillOrder::Name:
-            std::ranges::stable_sort(
-                still,
-                byText([](const TCollectionEntry& e) -> std::string_view { return e.Name; }));
+            std::ranges::stable_sort(still, byText([&](const TStillRow& row) {
+                                         return std::string_view(entries[row.Entry].Name);
+                                     }));
             break;
         case TStillOrder::Place:
-            std::ranges::stable_sort(still, byText([game](const TCollectionEntry& e) {
-                                         return std::string_view(e.PlaceIn(game));
+            // The rows of a place first, then the others by their way.
+            std::ranges::stable_sort(still, byKey(way));
+            std::ranges::stable_sort(still, [](const TStillRow& a, const TStillRow& b) {
+                return a.Place &&
+                       (!b.Place || CompareIgnoringCase(a.Place->Name, b.Place->Name) < 0);
+            });
+            break;
+        case TStillOrder::Rarity:
+            std::ranges::stable_sort(still, byKey([&](const TStillRow& row) {
+                                         return RarityRank(entries[row.Entry].RarityIn(game));
                                      }));
+            break;
+        case TStillOrder::How:
+            std::ranges::stable_sort(still, byKey(way));
             break;
     }
     return still;

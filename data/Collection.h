@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/Location.h"
 #include "data/MonsterFile.h"
 #include "data/PokemonRecord.h"
 
@@ -23,12 +24,9 @@ std::string_view GameName(TGame game);
 // The game of that name, its letters in any case.
 std::optional<TGame> GameNamed(std::string_view name);
 
-// A creature is in a game unless the game's location text is empty or says it is not there
-// ("Not in this game", in any case, around spaces). Trades and evolutions count as in the game.
-bool IsInGameLocation(std::string_view location);
-
-// What the collection keeps of one record: no more than its marks, its notes and, for each
-// game, its location text and rarity. Texts are Windows-1252 bytes as the record holds them.
+// What the collection keeps of one record: no more than its marks, its notes, for each game its
+// location text and rarity, and what its evolutions say of its own evolution. Texts are
+// Windows-1252 bytes as the record holds them.
 struct TCollectionEntry {
     uint16_t Number = 0;
     std::string Name;
@@ -37,6 +35,10 @@ struct TCollectionEntry {
     std::string Notes;
     std::array<std::string, AllGames.size()> Places;  // by game, in the order of AllGames
     std::array<char, AllGames.size()> Rarities{};
+    // The member of its family listed before it in the record's evolutions (in a family that
+    // branches, that may be a brother), and whether it evolves when traded ("TD").
+    std::string ListedBefore;
+    bool EvolvesByTrade = false;
 
     const std::string& PlaceIn(TGame game) const { return Places[static_cast<size_t>(game)]; }
     char RarityIn(TGame game) const { return Rarities[static_cast<size_t>(game)]; }
@@ -73,9 +75,39 @@ std::optional<TCollection> ReadCollection(TMonsterFile& file);
 
 // Which creatures of a game the Still to catch list shows; none of them is caught.
 enum class TStillShown { NotSeen, SeenNotCaught, Both };
-// Number, name (letters a to z in any case) or place in the game, then number.
-enum class TStillOrder { Number, Name, Place };
+// Number; name (letters a to z in any case); place in the game, a row for each place; rarity,
+// the likeliest first; how it is got (TWay: found here, by evolving, by trade). Then number.
+enum class TStillOrder { Number, Name, Place, Rarity, How };
+// How a creature is got in a game (data/HowGot.h): found at places there, by evolving another
+// creature, or only by a trade from another game.
+enum class TWay { Wild, Evolve, Trade };
 
-// The entries of the game that are still to catch, as indexes into collection.Entries.
-std::vector<size_t> StillToCatch(const TCollection& collection, TGame game, TStillShown shown,
-                                 TStillOrder order);
+// What the user chose to see of a game.
+struct TStillChoice {
+    TGame Game = TGame::Red;
+    TStillShown Shown = TStillShown::Both;
+    TStillOrder Order = TStillOrder::Number;
+    std::optional<TWay> Way = std::nullopt;  // only the creatures got that way; all when none
+};
+
+// A row of the Still to catch list: an entry and, in place order, one of the places where it is
+// found in the game.
+struct TStillRow {
+    size_t Entry = 0;  // index into collection.Entries
+    std::optional<TPlace> Place;
+
+    friend bool operator==(const TStillRow&, const TStillRow&) = default;
+};
+
+// The rows of the game's entries that are still to catch. In place order, an entry has a row for
+// each place of its location text (LocationOf), and the rows of one place, its name in any case,
+// stand together; then, in the order of TWay, the entries found at no place, with a row each.
+// Otherwise an entry has one row, without a place.
+std::vector<TStillRow> StillToCatch(const TCollection& collection, const TStillChoice& choice);
+
+// How many entries the rows are of.
+size_t EntryCount(const std::vector<TStillRow>& rows);
+
+// The order of rarity codes, the likeliest first: M, C, F, R, S, the counts from 9 to 1, then N
+// and E (none), then any other code.
+int RarityRank(char rarity);

@@ -13,6 +13,13 @@ TRecordChange CaughtChange(bool caught) {
     return [caught](TPokemonRecord& record) { record.Caught = caught ? 1 : 0; };
 }
 
+TRecordChange CaughtAndSeenChange() {
+    return [](TPokemonRecord& record) {
+        SeenChange(true)(record);
+        CaughtChange(true)(record);
+    };
+}
+
 namespace {
 
 int FieldCharacters(char32_t character) {

@@ -15,6 +15,8 @@ using TRecordChange = std::function<void(TPokemonRecord&)>;
 // The seen or the caught flag becomes 1 when set, 0 when not.
 TRecordChange SeenChange(bool seen);
 TRecordChange CaughtChange(bool caught);
+// Caught and so seen too, as ticking the Caught check box ticks the Seen one.
+TRecordChange CaughtAndSeenChange();
 
 // The notes field holds 70 characters of Windows-1252; a line break is stored as a carriage
 // return and a line feed and takes two of them. The notes box's text is UTF-8 with its lines

@@ -8,6 +8,8 @@ set(data_PLAIN_SOURCES
   data/EditDistance.cpp
   data/FileReplacement.cpp
   data/GameSave.cpp
+  data/HowGot.cpp
+  data/Location.cpp
   data/LoopbackHost.cpp
   data/MailShortcut.cpp
   data/MarksCsv.cpp

@@ -56,10 +56,7 @@ bool TFaunalog::UpdateShownRecord(const std::function<void(TPokemonRecord&)>& ch
             afterWrite();
         }
     } catch (const TRecordBusy&) {
-        ShowMessage(this, TMessageKind::Warning,
-                    QStringLiteral("Another copy of the program is changing the data file, so "
-                                   "the record of %1 was left as it was. Please try again later.")
-                        .arg(FromRecordText(ShownRecord->Name)));
+        ShowMessage(this, TMessageKind::Warning, RecordBusyText(FromRecordText(ShownRecord->Name)));
         return false;
     }
     return true;

@@ -136,7 +136,8 @@ void StillToCatchOf(benchmark::State& state) {
     const auto shown = static_cast<TStillShown>(state.range(1));
     const auto order = static_cast<TStillOrder>(state.range(2));
     for (auto _ : state) {
-        std::vector<size_t> still = StillToCatch(collection, TGame::Red, shown, order);
+        std::vector<TStillRow> still =
+            StillToCatch(collection, {.Game = TGame::Red, .Shown = shown, .Order = order});
         benchmark::DoNotOptimize(still);
     }
 }
@@ -214,10 +215,11 @@ BENCHMARK(NameFilterKeystroke)
     ->Repetitions(9)
     ->ReportAggregatesOnly(true);
 BENCHMARK(ReadCollectionOf)->Arg(251)->Arg(10000)->Unit(benchmark::kMicrosecond);
-// shown: 0 not seen, 1 seen but not caught, 2 both; order: 0 number, 1 name, 2 place
+// shown: 0 not seen, 1 seen but not caught, 2 both; order: 0 number, 1 name, 2 place, 3 rarity,
+// 4 how it is got
 BENCHMARK(StillToCatchOf)
     ->ArgNames({"records", "shown", "order"})
-    ->ArgsProduct({{251, 10000}, {0, 1, 2}, {0, 1, 2}})
+    ->ArgsProduct({{251, 10000}, {0, 1, 2}, {0, 1, 2, 3, 4}})
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(CollectionWindowFilterChange)
     ->Arg(251)

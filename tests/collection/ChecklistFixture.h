@@ -24,6 +24,11 @@ inline TCollectionEntry RedCreature(uint16_t number, const std::string& name,
     return entry;
 }
 
+// The game's creatures still to catch, by place, as the printing command prints them.
+inline TStillChoice ByPlace(TGame game, TStillShown shown = TStillShown::Both) {
+    return {.Game = game, .Shown = shown, .Order = TStillOrder::Place};
+}
+
 // Creatures 1 to count, each named "Creature" and its number, spread over places of 25
 // creatures each: "Place A", "Place B" and so on.
 inline TCollection ManyRedCreatures(int count) {

@@ -30,7 +30,7 @@ struct Printed {
     struct Row {
         int Page = 0;
         std::string Heading;  // the place heading above the row, without "(continued)"
-        std::string Number, Name, Rarity;
+        std::string Number, Name, Rarity, How;  // the How's lines joined by spaces
     };
     std::vector<std::string> Titles;     // of each page, its lines joined by spaces
     std::vector<std::string> Footers;    // of each page
@@ -43,8 +43,14 @@ struct Printed {
 Printed Read(const RecordingSurface& surface) {
     using Text = RecordingSurface::Text;
     Printed printed;
-    // The columns' left edges are where the place headings begin.
+    // The columns' left edges are where the boxes to tick begin: the side of a box drawn last,
+    // upwards.
     std::set<int> lefts;
+    for (const RecordingSurface::Line& line : surface.Lines) {
+        if (line.Width == 4 && line.X1 == line.X2 && line.Y1 > line.Y2) {
+            lefts.insert(line.X1);
+        }
+    }
     for (const Text& text : surface.Texts) {
         if (text.Face == LabelFace) {
             lefts.insert(text.X);
@@ -54,6 +60,18 @@ Printed Read(const RecordingSurface& surface) {
         const auto after = lefts.upper_bound(x);
         return after == lefts.begin() ? -1 : *std::prev(after);
     };
+    // Where the rarity and the How begin in a column, from the column heads.
+    int rarityX = 0;
+    int howX = 0;
+    for (const Text& text : surface.Texts) {
+        if (text.Face == ColumnHeadingFace && text.Page == 0 && column(text.X) == *lefts.begin()) {
+            if (text.Value == "Rarity") {
+                rarityX = text.X - *lefts.begin();
+            } else if (text.Value == "How" || text.Value == "Where or how") {
+                howX = text.X - *lefts.begin();
+            }
+        }
+    }
     std::vector<Text> texts = surface.Texts;
     std::stable_sort(texts.begin(), texts.end(), [&](const Text& a, const Text& b) {
         return std::tuple(a.Page, column(a.X), a.Y, a.X) <
@@ -82,14 +100,22 @@ Printed Read(const RecordingSurface& surface) {
             const bool number =
                 text.Value.size() == 3 && std::all_of(text.Value.begin(), text.Value.end(),
                                                       [](char c) { return c >= '0' && c <= '9'; });
+            const bool howLine = !printed.Rows.empty() && howX > 0 &&
+                                 text.X - column(text.X) == howX &&
+                                 printed.Rows.back().Page == text.Page;
+            if (!number && howLine) {
+                printed.Rows.back().How += " " + text.Value;
+                continue;
+            }
             if (!number || !sameRow(i + 1)) {
                 printed.BodyTexts.push_back(text.Value);
                 continue;
             }
-            Printed::Row row{text.Page, heading, text.Value, texts[i + 1].Value, {}};
+            Printed::Row row{text.Page, heading, text.Value, texts[i + 1].Value, {}, {}};
             ++i;
-            if (sameRow(i + 1)) {
-                row.Rarity = texts[++i].Value;
+            while (sameRow(i + 1)) {
+                const Text& part = texts[++i];
+                (part.X - column(part.X) == rarityX ? row.Rarity : row.How) = part.Value;
             }
             printed.Rows.push_back(row);
         }
@@ -159,7 +185,7 @@ TChecklist SmallChecklist() {
                            RedCreature(21, "Spearow", "Route 01", ' '),
                            RedCreature(150, "Mewtwo", "Cerulean Cave", '1'),
                        }),
-                       TGame::Red);
+                       ByPlace(TGame::Red));
 }
 
 TEST(ChecklistLayout, ListsEveryCreatureStillToCatchOnceUnderItsPlace) {
@@ -194,7 +220,7 @@ TEST(ChecklistLayout, ColumnsStandSideBySideWhenThePageIsWideEnough) {
     RecordingSurface narrow = OneColumnSurface();
     RecordingSurface wide;
     wide.Width = 4792;
-    const TChecklist checklist = ChecklistOf(ManyRedCreatures(250), TGame::Red);
+    const TChecklist checklist = ChecklistOf(ManyRedCreatures(250), ByPlace(TGame::Red));
     const int narrowPages = PrintChecklistPages(narrow, checklist);
     const int widePages = PrintChecklistPages(wide, checklist);
     EXPECT_GT(narrowPages, widePages);
@@ -211,7 +237,7 @@ TEST(ChecklistLayout, ColumnsStandSideBySideWhenThePageIsWideEnough) {
 TEST(ChecklistLayout, BreaksThePageWhenItIsFull) {
     RecordingSurface surface = OneColumnSurface();
     surface.Height = 1200;  // room for some ten rows
-    const TChecklist checklist = ChecklistOf(ManyRedCreatures(60), TGame::Red);
+    const TChecklist checklist = ChecklistOf(ManyRedCreatures(60), ByPlace(TGame::Red));
     const int pages = PrintChecklistPages(surface, checklist);
     ASSERT_GT(pages, 3);
     const Printed printed = Read(surface);
@@ -265,7 +291,7 @@ TEST(ChecklistLayout, AHeadingIsNeverLeftAloneAtTheFootOfAPage) {
         SCOPED_TRACE(height);
         RecordingSurface surface = OneColumnSurface();
         surface.Height = height;
-        PrintChecklistPages(surface, ChecklistOf(ManyRedCreatures(60), TGame::Red));
+        PrintChecklistPages(surface, ChecklistOf(ManyRedCreatures(60), ByPlace(TGame::Red)));
         for (size_t i = 0; i < surface.Texts.size(); ++i) {
             const auto& text = surface.Texts[i];
             if (text.Face != LabelFace) {
@@ -281,7 +307,7 @@ TEST(ChecklistLayout, AHeadingIsNeverLeftAloneAtTheFootOfAPage) {
 
 TEST(ChecklistLayout, LongPlacesStayInsideTheColumn) {
     const std::string words =
-        "Route 12 fishing with the Super Rod in the water north of the Silence Bridge, morning";
+        "Route 12 fishing with the Super Rod in the water north of the Silence Bridge at dawn";
     const std::string oneWord(90, 'W');
     const std::string winWords = "Caf\xE9 " + std::string(60, '\xE9') + " \x93quoted\x94 end";
     for (const int width : {700, 1500, 4792}) {
@@ -293,7 +319,7 @@ TEST(ChecklistLayout, LongPlacesStayInsideTheColumn) {
                                                      RedCreature(2, "Beta", oneWord),
                                                      RedCreature(3, "Gamma", winWords),
                                                  }),
-                                                 TGame::Red);
+                                                 ByPlace(TGame::Red));
         const Printed printed = PrintedOn(surface, checklist, 1);
         ExpectInsideThePage(surface, printed);
         // The heading lines give the place back whole: joined at the spaces where words were
@@ -314,6 +340,70 @@ TEST(ChecklistLayout, LongPlacesStayInsideTheColumn) {
         }
         EXPECT_EQ(printed.Rows.size(), 3u);
     }
+}
+
+// A How too wide for the column is broken into lines under its row, and the next row begins
+// below them.
+TEST(ChecklistLayout, ALongHowIsBrokenIntoLinesUnderItsRow) {
+    const std::string trade =
+        "Trade: Red or Blue, Pallet Town (gift); Yellow, Cerulean City (gift)";
+    TChecklist checklist;
+    checklist.Title = "Still to catch in Gold: 3 of 3";
+    checklist.HowHeading = "How";
+    checklist.Groups = {{"Got by trade",
+                         {{"001", "Bulbasaur", "None", trade},
+                          {"004", "Charmander", "None", "Trade: Red, Pallet Town (gift)"},
+                          {"151", "Mew", "None", "Wild"}}}};
+    for (const int width : {700, 1500, 4792}) {
+        SCOPED_TRACE(width);
+        RecordingSurface surface;
+        surface.Width = width;
+        const Printed printed = PrintedOn(surface, checklist, 1);
+        ExpectInsideThePage(surface, printed);
+        ASSERT_EQ(printed.Rows.size(), 3u);
+        std::vector<std::string> hows;
+        for (const Printed::Row& row : printed.Rows) {
+            hows.push_back(row.How);
+        }
+        EXPECT_EQ(hows,
+                  (std::vector<std::string>{trade, "Trade: Red, Pallet Town (gift)", "Wild"}));
+        int bulbasaurLines = 0;
+        int lastLineY = 0;
+        const int bulbasaurY = surface.Find("Bulbasaur").Y;
+        const int howX = surface.Find("How").X;
+        for (const RecordingSurface::Text& text : surface.Texts) {
+            if (text.Face == BodyFace && text.X == howX && text.Y < surface.Find("004").Y) {
+                ++bulbasaurLines;
+                lastLineY = std::max(lastLineY, text.Y);
+            }
+        }
+        EXPECT_EQ(bulbasaurLines > 1, width < 4792);
+        EXPECT_GE(lastLineY, bulbasaurY);
+        EXPECT_GE(surface.Find("004").Y - lastLineY, BodyHeight);
+    }
+}
+
+// The list in another order than by place prints without headings, in its order, and goes on
+// without one in the next column and on the next page.
+TEST(ChecklistLayout, AListWithoutPlacesPrintsWithoutHeadings) {
+    TStillChoice choice = ByPlace(TGame::Red);
+    choice.Order = TStillOrder::Name;
+    const TChecklist checklist = ChecklistOf(ManyRedCreatures(60), choice);
+    RecordingSurface surface = OneColumnSurface();
+    surface.Height = 1200;
+    const int pages = PrintChecklistPages(surface, checklist);
+    EXPECT_GT(pages, 3);
+    const Printed printed = Read(surface);
+    EXPECT_TRUE(printed.Headings.empty());
+    ASSERT_EQ(printed.Rows.size(), 60u);
+    std::vector<std::string> names;
+    for (const Printed::Row& row : printed.Rows) {
+        names.push_back(row.Name);
+        EXPECT_EQ(row.How, std::string("Place ") + char('A' + (std::stoi(row.Number) - 1) / 25));
+    }
+    EXPECT_TRUE(std::is_sorted(names.begin(), names.end()));
+    EXPECT_EQ(printed.Footers, FootersOf(pages));
+    ExpectInsideThePage(surface, printed);
 }
 
 TEST(ChecklistLayout, WrapText) {
@@ -351,8 +441,9 @@ TEST(ChecklistLayout, AnEmptyListPrintsOnePageSayingSo) {
     for (const int width : {700, 4792}) {
         RecordingSurface surface;
         surface.Width = width;
-        TChecklist checklist = ChecklistOf(
-            CollectionOf({RedCreature(19, "Rattata", "Route 01", 'C', true, true)}), TGame::Red);
+        TChecklist checklist =
+            ChecklistOf(CollectionOf({RedCreature(19, "Rattata", "Route 01", 'C', true, true)}),
+                        ByPlace(TGame::Red));
         const Printed printed = PrintedOn(surface, checklist, 1);
         EXPECT_EQ(printed.Titles, (std::vector<std::string>{"Still to catch in Red: 0 of 1"}));
         EXPECT_EQ(printed.BodyTexts,
@@ -367,7 +458,7 @@ TEST(ChecklistLayout, AnEmptyListPrintsOnePageSayingSo) {
 
 TEST(ChecklistLayout, ManyPagesCountedInEveryFooter) {
     RecordingSurface surface = OneColumnSurface();
-    const TChecklist checklist = ChecklistOf(ManyRedCreatures(251), TGame::Red);
+    const TChecklist checklist = ChecklistOf(ManyRedCreatures(251), ByPlace(TGame::Red));
     const int pages = PrintChecklistPages(surface, checklist);
     EXPECT_GT(pages, 2);
     const Printed printed = Read(surface);
@@ -409,7 +500,7 @@ TEST(ChecklistLayout, APageTooSmallEndsThePrintoutBeforeDrawing) {
 // The print dialog's page range and the copies the program makes itself: the footers say which
 // pages were drawn, in the order they were.
 TEST(ChecklistLayout, DrawsThePagesOfTheRangeInEachCopy) {
-    const TChecklist checklist = ChecklistOf(ManyRedCreatures(60), TGame::Red);
+    const TChecklist checklist = ChecklistOf(ManyRedCreatures(60), ByPlace(TGame::Red));
     const struct {
         TPageRange Range;
         int Copies;

@@ -132,11 +132,17 @@ class CollectionFormTest : public QObject {
         QTest::addColumn<int>("caught");
         QTest::addColumn<int>("inGame");
         QTest::addColumn<QString>("spokenSeen");
-        QTest::newRow("All") << "All" << 2 << 1 << 5 << "All: 2 seen of 5 creatures";
-        QTest::newRow("Red") << "Red" << 2 << 1 << 3 << "Red: 2 seen of 3 in the game";
-        QTest::newRow("Blue") << "Blue" << 2 << 1 << 4 << "Blue: 2 seen of 4 in the game";
-        QTest::newRow("Yellow") << "Yellow" << 0 << 0 << 0 << "Yellow: 0 seen of 0 in the game";
-        QTest::newRow("Gold") << "Gold" << 0 << 0 << 1 << "Gold: 0 seen of 1 in the game";
+        QTest::addColumn<QString>("withoutTrade");  // none for all records
+        QTest::newRow("All") << "All" << 2 << 1 << 5 << "All: 2 seen of 5 creatures"
+                             << "";
+        QTest::newRow("Red") << "Red" << 2 << 1 << 3 << "Red: 2 seen of 3 in the game"
+                             << "3";
+        QTest::newRow("Blue") << "Blue" << 2 << 1 << 4 << "Blue: 2 seen of 4 in the game"
+                              << "4";
+        QTest::newRow("Yellow") << "Yellow" << 0 << 0 << 0 << "Yellow: 0 seen of 0 in the game"
+                                << "0";
+        QTest::newRow("Gold") << "Gold" << 0 << 0 << 1 << "Gold: 0 seen of 1 in the game"
+                              << "0";
     }
     void showsTheProgressOfEveryRecordAndEachGame() {
         QFETCH(QString, row);
@@ -144,6 +150,7 @@ class CollectionFormTest : public QObject {
         QFETCH(int, caught);
         QFETCH(int, inGame);
         QFETCH(QString, spokenSeen);
+        QFETCH(QString, withoutTrade);
         ShowForm();
         const auto* seenBar = Bar(row + "SeenBar");
         const auto* caughtBar = Bar(row + "CaughtBar");
@@ -156,6 +163,13 @@ class CollectionFormTest : public QObject {
                      ->text(QAccessible::Name),
                  spokenSeen);
         QVERIFY(caughtBar->accessibleName().contains(QStringLiteral("%1 caught").arg(caught)));
+        // How many of the game's creatures are to be had without a trade.
+        const auto* trade = Form->findChild<QLabel*>(row + "WithoutTrade");
+        QCOMPARE(trade ? trade->text() : QString(), withoutTrade);
+        if (trade) {
+            QCOMPARE(trade->accessibleName(),
+                     row + ": " + withoutTrade + " to be had without a trade");
+        }
     }
 
     // Every creature of the game not caught yet, as chosen, in the chosen order.
@@ -211,20 +225,173 @@ class CollectionFormTest : public QObject {
         QCOMPARE(Cell(List(), 0, 1), QString("Charmander"));
         QCOMPARE(Cell(List(), 0, 2), QString("Route 1"));
         QCOMPARE(Cell(List(), 0, 3), QString("Common"));
+        QCOMPARE(Cell(List(), 0, 4), QString("Wild"));
         Choose("GameCombo", "Gold");
         QCOMPARE(Cell(List(), 0, 2), QString("Trade from Bill"));
         QCOMPARE(Cell(List(), 0, 3), QString());
+        QCOMPARE(Cell(List(), 0, 4), QString("Trade: no game has it in the wild (an event)"));
     }
 
-    // A heading sorts the list as the Sort by choice does.
+    // A heading sorts the list by its column, as the Sort by choice of the same name does, and
+    // shows that it does; a second click keeps the order.
+    void theHeadingsSortTheList_data() {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QString>("order");
+        QTest::addColumn<QList<int>>("numbers");
+        QTest::newRow("Where") << 2 << "Place" << QList<int>{4, 7, 25, 1};
+        QTest::newRow("Rarity") << 3 << "Rarity" << QList<int>{4, 7, 25, 1};
+        QTest::newRow("How got") << 4 << "How got" << QList<int>{4, 7, 25, 1};
+        QTest::newRow("Name") << 1 << "Name" << QList<int>{1, 4, 25, 7};
+        QTest::newRow("Number") << 0 << "Number" << QList<int>{1, 4, 7, 25};
+    }
     void theHeadingsSortTheList() {
+        QFETCH(int, column);
+        QFETCH(QString, order);
+        QFETCH(QList<int>, numbers);
+        std::vector<TPokemonRecord> records = UnmarkedCollectionRecords();
+        records[0].LocationBlue = "Trade from another game";  // Bulbasaur
+        records[0].RarityRed = 'N';
+        records[1].LocationBlue = "Route 1, Celadon City (gift)";  // Charmander
+        records[1].RarityRed = 'M';
+        records[2].LocationBlue = "Evolve Pikachu, Route 3";  // Squirtle, at a place too
+        records[2].RarityRed = 'R';
+        records[3].LocationBlue = "Viridian Forest";  // Pikachu
+        records[3].RarityRed = '2';
+        for (TPokemonRecord& record : records) {
+            record.RarityBlue = record.RarityRed;
+        }
+        Restart(records);
         ShowForm();
         Choose("GameCombo", "Blue");
+        Choose("OrderCombo", order == "Number" ? "Name" : "Number");
         auto* header = List()->header();
-        QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
-                          QPoint(header->sectionViewportPosition(2) + 5, header->height() / 2));
-        QCOMPARE(Find<QComboBox>(*Form, "OrderCombo")->currentText(), QString("Place"));
-        QCOMPARE(ListedNumbers(List()), (QList<int>{7, 4, 25}));
+        for (int click = 0; click < 2; ++click) {
+            QTest::mouseClick(
+                header->viewport(), Qt::LeftButton, {},
+                QPoint(header->sectionViewportPosition(column) + 5, header->height() / 2));
+            QCOMPARE(Find<QComboBox>(*Form, "OrderCombo")->currentText(), order);
+            QCOMPARE(header->sortIndicatorSection(), column);
+            QCOMPARE(header->sortIndicatorOrder(), Qt::AscendingOrder);
+        }
+        if (order == "Place") {
+            // A row for each place: Charmander under Celadon City and Route 1.
+            QCOMPARE(ListedNumbers(List()), (QList<int>{4, 4, 7, 25, 1}));
+            QCOMPARE(Cell(List(), 0, 2), QString("Celadon City (gift)"));
+            QCOMPARE(Cell(List(), 0, 4), QString("Here (gift)"));
+            QCOMPARE(Cell(List(), 1, 2), QString("Route 1"));
+            QCOMPARE(Cell(List(), 1, 4), QString("Wild"));
+            QCOMPARE(Cell(List(), 2, 2), QString("Route 3"));
+            QVERIFY2(Count()->text().startsWith("4 of the 4 creatures in Blue"),
+                     qPrintable(Count()->text()));
+        } else {
+            QCOMPARE(ListedNumbers(List()), numbers);
+        }
+    }
+
+    // The list shows the creatures got one way, as chosen.
+    void showsOneWayOfGettingWhenChosen_data() {
+        QTest::addColumn<QString>("game");
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<QList<int>>("numbers");
+        QTest::newRow("Blue, found here") << "Blue"
+                                          << "Found here" << QList<int>{4, 7, 25};
+        QTest::newRow("Blue, by trade") << "Blue"
+                                        << "By trade" << QList<int>{};
+        QTest::newRow("Gold, by trade") << "Gold"
+                                        << "By trade" << QList<int>{133};
+        QTest::newRow("Gold, found here") << "Gold"
+                                          << "Found here" << QList<int>{};
+        QTest::newRow("Gold, any way") << "Gold"
+                                       << "Any way" << QList<int>{133};
+    }
+    void showsOneWayOfGettingWhenChosen() {
+        QFETCH(QString, game);
+        QFETCH(QString, way);
+        QFETCH(QList<int>, numbers);
+        ShowForm();
+        Choose("GameCombo", game);
+        Choose("WayCombo", way);
+        QCOMPARE(ListedNumbers(List()), numbers);
+        if (way != "Any way") {
+            QVERIFY2(Count()->text().endsWith(", " + way.toLower() + ")."),
+                     qPrintable(Count()->text()));
+        }
+    }
+
+    // Space on a row, or the Mark caught button, marks the creature caught and seen in every
+    // record of its number; both windows show it at once.
+    void spaceMarksTheCreatureCaught_data() {
+        QTest::addColumn<bool>("button");
+        QTest::newRow("Space") << false;
+        QTest::newRow("Mark caught") << true;
+    }
+    void spaceMarksTheCreatureCaught() {
+        QFETCH(bool, button);
+        std::vector<TPokemonRecord> records = CollectionRecords();
+        records.push_back(records[2]);  // Squirtle's number twice
+        Restart(records);
+        ClickEntry(*Window, "007");
+        ShowForm();
+        Choose("GameCombo", "Blue");
+        QCOMPARE(ListedNumbers(List()), (QList<int>{4, 7, 7, 25}));
+        List()->setCurrentIndex(List()->model()->index(1, 0));  // Squirtle
+        if (button) {
+            Find<QPushButton>(*Form, "CaughtButton")->click();
+        } else {
+            List()->setFocus();
+            QTest::keyClick(List(), Qt::Key_Space);
+        }
+        const std::vector<TPokemonRecord> stored = Folder->ReadRecords();
+        for (const size_t squirtle : {size_t(2), size_t(5)}) {
+            QCOMPARE(stored[squirtle].Seen, uint8_t(1));
+            QCOMPARE(stored[squirtle].Caught, uint8_t(1));
+        }
+        QCOMPARE(MarksFileOf({stored[0], stored[1], stored[3], stored[4]}),
+                 MarksFileOf({records[0], records[1], records[3], records[4]}));
+        QCOMPARE(ListedNumbers(List()), (QList<int>{4, 25}));
+        QCOMPARE(Bar("BlueCaughtBar")->value(), 3);  // Bulbasaur and the two Squirtles
+        QCOMPARE(Find<QLabel>(*Form, "StatusText")->text(), QString("Squirtle was marked caught."));
+        QVERIFY(Find<QCheckBox>(*Window, "SeenCheck")->isChecked());
+        QVERIFY(Find<QCheckBox>(*Window, "CaughtCheck")->isChecked());
+        // The list stays where the user stood, to mark the next one.
+        QCOMPARE(List()->currentIndex().siblingAtColumn(1).data().toString(), QString("Pikachu"));
+    }
+
+    // A record that another copy of the program keeps locked is left as it was, with the main
+    // window's warning; so are all records of the number.
+    void aMarkStoppedByAnotherCopyChangesNothing() {
+        std::vector<TPokemonRecord> records = CollectionRecords();
+        records.push_back(records[2]);
+        Restart(records);
+        ShowForm();
+        Choose("GameCombo", "Blue");
+        List()->setCurrentIndex(List()->model()->index(1, 0));  // Squirtle
+        const std::string before = Folder->ReadFile("Data.JLD");
+        HeldRecordLock other(Folder->DataFile(), 5);
+        QVERIFY(other.IsHeld());
+        ModalBoxWatcher boxes;
+        List()->setFocus();
+        QTest::keyClick(List(), Qt::Key_Space);
+        QCOMPARE(boxes.Captions, QStringList("Warning"));
+        QCOMPARE(boxes.Texts, QStringList("Another copy of the program is changing the data "
+                                          "file, so the record of Squirtle was left as it was. "
+                                          "Please try again later."));
+        QVERIFY(Folder->ReadFile("Data.JLD") == before);
+        QCOMPARE(ListedNumbers(List()), (QList<int>{4, 7, 7, 25}));
+    }
+
+    // Notes typed in the main window are asked about first; a cancel marks nothing.
+    void unsavedNotesAreAskedAboutBeforeAMark() {
+        ClickEntry(*Window, "001");
+        Find<QPlainTextEdit>(*Window, "Notes")->setPlainText("Typed notes");
+        ShowForm();
+        const std::string before = Folder->ReadFile("Data.JLD");
+        ModalBoxWatcher boxes{QMessageBox::Cancel};
+        List()->setFocus();
+        QTest::keyClick(List(), Qt::Key_Space);
+        QCOMPARE(boxes.Texts, QStringList("Save the notes of Bulbasaur?"));
+        QVERIFY(Folder->ReadFile("Data.JLD") == before);
+        QCOMPARE(Find<QPlainTextEdit>(*Window, "Notes")->toPlainText(), QString("Typed notes"));
     }
 
     // A mark ticked in the main window changes the numbers and the list at once, and the list
@@ -590,7 +757,7 @@ class CollectionFormTest : public QObject {
                      qPrintable(owners.value(key) + " and " + control->objectName()));
             owners.insert(key, control->objectName());
         }
-        QCOMPARE(owners.size(), 7);  // three choices and four buttons: Close is Esc
+        QCOMPARE(owners.size(), 9);  // four choices and five buttons: Close is Esc
     }
 
   private:

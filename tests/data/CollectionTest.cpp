@@ -34,6 +34,20 @@ TCollectionEntry Entry(uint16_t number, const std::string& name, bool seen, bool
     return entry;
 }
 
+// The entries of the rows, in their order.
+std::vector<size_t> EntriesOf(const std::vector<TStillRow>& rows) {
+    std::vector<size_t> entries;
+    for (const TStillRow& row : rows) {
+        entries.push_back(row.Entry);
+    }
+    return entries;
+}
+
+std::vector<size_t> Still(const TCollection& collection, TGame game, TStillShown shown,
+                          TStillOrder order) {
+    return EntriesOf(StillToCatch(collection, {.Game = game, .Shown = shown, .Order = order}));
+}
+
 }  // namespace
 
 TEST(Collection, GamesAreNamedInAnyCase) {
@@ -183,7 +197,7 @@ TEST(Collection, StillToCatchShowsTheUncaughtCreaturesOfTheGameInTheChosenOrder)
         {TGame::Blue, NotSeen, Number, {}},          {TGame::Gold, Both, Name, {}},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(StillToCatch(collection, c.game, c.shown, c.order), c.still)
+        EXPECT_EQ(Still(collection, c.game, c.shown, c.order), c.still)
             << GameName(c.game) << ' ' << int(c.shown) << ' ' << int(c.order);
     }
 }
@@ -195,9 +209,9 @@ TEST(Collection, NamesAndPlacesCompareLettersInAnyCaseAndOtherBytesByValue) {
         Entry(3, "ZUBAT", false, false, "a"),
         Entry(4, "Abra", false, false, "b "),
     });
-    EXPECT_EQ(StillToCatch(collection, TGame::Red, TStillShown::Both, TStillOrder::Name),
+    EXPECT_EQ(Still(collection, TGame::Red, TStillShown::Both, TStillOrder::Name),
               (std::vector<size_t>{3, 1, 2, 0}));
-    EXPECT_EQ(StillToCatch(collection, TGame::Red, TStillShown::Both, TStillOrder::Place),
+    EXPECT_EQ(Still(collection, TGame::Red, TStillShown::Both, TStillOrder::Place),
               (std::vector<size_t>{2, 0, 1, 3}));
 }
 
@@ -222,4 +236,92 @@ TEST(Collection, AReplacedEntryCountsAsIfEverythingWereCountedAgain) {
         EXPECT_EQ(collection.Games, counted.Games) << index;
         EXPECT_EQ(collection.Entries, counted.Entries) << index;
     }
+}
+
+// By place, a creature stands under every place where it is found, each place once, and the
+// rows of a place stand together whatever the case of its name; those found at no place follow,
+// by evolving, then by trade.
+TEST(Collection, ByPlaceACreatureHasARowForEachOfItsPlaces) {
+    const TCollection collection = CollectionOf({
+        Entry(16, "Pidgey", false, false, "Route 29, Route 30, Route 29 (gift)"),  // 0
+        Entry(19, "Rattata", false, false, "route 30, Azalea Town"),               // 1
+        Entry(2, "Ivysaur", false, false, "Evolve Bulbasaur"),                     // 2
+        Entry(151, "Mew", false, false, "Trade from another game"),                // 3
+        Entry(152, "Chikorita", false, false, "New Bark Town (gift)"),             // 4
+        Entry(1, "Bulbasaur", false, true, "Route 29"),                            // 5: caught
+        Entry(153, "Bayleef", false, false, "Evolve Chikorita"),                   // 6
+    });
+    const std::vector<TStillRow> rows =
+        StillToCatch(collection, {.Game = TGame::Red, .Order = TStillOrder::Place});
+    const std::vector<TStillRow> expected = {
+        {1, TPlace{"Azalea Town", ""}},
+        {4, TPlace{"New Bark Town", "gift"}},
+        {0, TPlace{"Route 29", ""}},
+        {0, TPlace{"Route 30", ""}},
+        {1, TPlace{"route 30", ""}},
+        {2, std::nullopt},
+        {6, std::nullopt},
+        {3, std::nullopt},
+    };
+    EXPECT_EQ(rows, expected);
+    EXPECT_EQ(EntryCount(rows), 6u);
+    // In any other order a creature has one row, without a place.
+    const std::vector<TStillRow> byNumber = StillToCatch(collection, {.Game = TGame::Red});
+    EXPECT_EQ(EntriesOf(byNumber), (std::vector<size_t>{2, 0, 1, 3, 4, 6}));
+    for (const TStillRow& row : byNumber) {
+        EXPECT_FALSE(row.Place);
+    }
+}
+
+TEST(Collection, RarityAndHowOrderTheListToo) {
+    TCollectionEntry many = Entry(10, "Caterpie", false, false, "Viridian Forest");
+    many.Rarities[0] = 'M';
+    TCollectionEntry two = Entry(21, "Spearow", false, false, "Route 01");
+    two.Rarities[0] = '2';
+    TCollectionEntry one = Entry(150, "Mewtwo", false, false, "Cerulean Cave");
+    one.Rarities[0] = '1';
+    TCollectionEntry scarce = Entry(13, "Weedle", false, false, "Viridian Forest");
+    scarce.Rarities[0] = 'S';
+    TCollectionEntry none = Entry(2, "Ivysaur", false, false, "Evolve Bulbasaur");
+    none.Rarities[0] = 'N';
+    TCollectionEntry blank = Entry(3, "Venusaur", false, false, "Evolve Ivysaur");
+    TCollectionEntry common = Entry(151, "Mew", false, false, "Trade from another game");
+    common.Rarities[0] = 'C';
+    const TCollection collection = CollectionOf({many, two, one, scarce, none, blank, common});
+    EXPECT_EQ(Still(collection, TGame::Red, TStillShown::Both, TStillOrder::Rarity),
+              (std::vector<size_t>{0, 6, 3, 1, 2, 4, 5}));
+    EXPECT_EQ(Still(collection, TGame::Red, TStillShown::Both, TStillOrder::How),
+              (std::vector<size_t>{0, 3, 1, 2, 4, 5, 6}));
+    EXPECT_LT(RarityRank('M'), RarityRank('C'));
+    EXPECT_LT(RarityRank('9'), RarityRank('1'));
+    EXPECT_LT(RarityRank('1'), RarityRank('N'));
+    EXPECT_EQ(RarityRank('N'), RarityRank('N'));
+    EXPECT_LT(RarityRank('E'), RarityRank(' '));
+    EXPECT_EQ(RarityRank(' '), RarityRank('U'));
+}
+
+TEST(Collection, TheListCanShowOneWayOfGettingOnly) {
+    const TCollection collection = CollectionOf({
+        Entry(16, "Pidgey", false, false, "Route 01", "Trade from another game"),
+        Entry(2, "Ivysaur", false, false, "Evolve Bulbasaur", "Route 02 (gift)"),
+        Entry(151, "Mew", false, false, "Trade from another game", "Evolve Ditto"),
+        Entry(137, "Porygon", false, false, "Celadon City (gift)", "Not in this game"),
+    });
+    const struct {
+        TGame Game;
+        TWay Way;
+        std::vector<size_t> Still;
+    } cases[] = {
+        {TGame::Red, TWay::Wild, {3, 0}}, {TGame::Red, TWay::Evolve, {1}},
+        {TGame::Red, TWay::Trade, {2}},   {TGame::Blue, TWay::Wild, {1}},
+        {TGame::Blue, TWay::Evolve, {2}}, {TGame::Blue, TWay::Trade, {0}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(EntriesOf(StillToCatch(
+                      collection, {.Game = c.Game, .Order = TStillOrder::Place, .Way = c.Way})),
+                  c.Still)
+            << GameName(c.Game) << ' ' << int(c.Way);
+    }
+    EXPECT_EQ(EntriesOf(StillToCatch(collection, {.Game = TGame::Red})),
+              (std::vector<size_t>{1, 0, 3, 2}));
 }

@@ -110,6 +110,7 @@ TEST(RecordChanges, EachChangeWritesItsOwnBytesOfEveryRecordOfTheNumber) {
     } cases[] = {
         {"seen", SeenChange(true), inRecords({0, 2}, SeenOffset)},
         {"caught", CaughtChange(true), inRecords({0, 2}, CaughtOffset)},
+        {"caught and seen", CaughtAndSeenChange(), inRecords({0, 2}, SeenOffset, 2)},
         // The length byte and the two characters; the old note's rest stays as filler.
         {"notes", NotesChange("Hi"), inRecords({0, 2}, NotesOffset, 3)},
     };
