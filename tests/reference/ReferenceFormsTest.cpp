@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "FindControl.h"
+#include "PageTurnKeys.h"
 #include "TestDataFolder.h"
 #include "reference/Faunalog_AttInfo.h"
 #include "reference/Faunalog_Legend.h"
@@ -124,20 +125,7 @@ class ReferenceFormsTest : public QObject {
     // Ctrl+Tab, Ctrl+Shift+Tab, Ctrl+PgDn and Ctrl+PgUp turn the attack pages from inside a
     // grid, which would take Ctrl+PgDn and Ctrl+PgUp for itself; the focus follows into the
     // page shown.
-    void ctrlKeysTurnTheAttackPagesFromInsideAGrid_data() {
-        QTest::addColumn<int>("key");
-        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
-        QTest::addColumn<int>("step");
-        QTest::newRow("Ctrl+Tab") << int(Qt::Key_Tab) << Qt::KeyboardModifiers(Qt::ControlModifier)
-                                  << 1;
-        QTest::newRow("Ctrl+Shift+Tab")
-            << int(Qt::Key_Backtab)
-            << Qt::KeyboardModifiers(Qt::ControlModifier | Qt::ShiftModifier) << 3;
-        QTest::newRow("Ctrl+PgDn")
-            << int(Qt::Key_PageDown) << Qt::KeyboardModifiers(Qt::ControlModifier) << 1;
-        QTest::newRow("Ctrl+PgUp")
-            << int(Qt::Key_PageUp) << Qt::KeyboardModifiers(Qt::ControlModifier) << 3;
-    }
+    void ctrlKeysTurnTheAttackPagesFromInsideAGrid_data() { AddPageTurnKeyRows(4); }
 
     void ctrlKeysTurnTheAttackPagesFromInsideAGrid() {
         QFETCH(int, key);

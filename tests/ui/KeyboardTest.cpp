@@ -16,6 +16,7 @@
 
 #include "FaunalogTestKit.h"
 #include "FocusStops.h"
+#include "PageTurnKeys.h"
 #include "about/Faunalog_About.h"
 #include "app/PcFaunalog.h"
 #include "collection/Faunalog_Collection.h"
@@ -260,20 +261,7 @@ class KeyboardTest : public QObject {
         QVERIFY(QApplication::focusWidget()->isVisible());
     }
 
-    void ctrlTabTurnsEveryPageFromInsideAGrid_data() {
-        QTest::addColumn<int>("key");
-        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
-        QTest::addColumn<int>("step");
-        QTest::newRow("Ctrl+Tab") << int(Qt::Key_Tab) << Qt::KeyboardModifiers(Qt::ControlModifier)
-                                  << 1;
-        QTest::newRow("Ctrl+Shift+Tab")
-            << int(Qt::Key_Backtab)
-            << Qt::KeyboardModifiers(Qt::ControlModifier | Qt::ShiftModifier) << 5;
-        QTest::newRow("Ctrl+PgDn")
-            << int(Qt::Key_PageDown) << Qt::KeyboardModifiers(Qt::ControlModifier) << 1;
-        QTest::newRow("Ctrl+PgUp")
-            << int(Qt::Key_PageUp) << Qt::KeyboardModifiers(Qt::ControlModifier) << 5;
-    }
+    void ctrlTabTurnsEveryPageFromInsideAGrid_data() { AddPageTurnKeyRows(6); }
     void ctrlTabTurnsEveryPageFromInsideAGrid() {
         QFETCH(int, key);
         QFETCH(Qt::KeyboardModifiers, modifiers);
