@@ -180,8 +180,8 @@ TEST(Checklist, FollowsTheListsOrder) {
     EXPECT_EQ(byNumber.Groups, expected);
     choice.Order = TStillOrder::Name;
     std::vector<std::string> names;
-    for (const TChecklistEntry& entry :
-         ChecklistOf(SilverCollection(), choice).Groups.at(0).Entries) {
+    const TChecklist byName = ChecklistOf(SilverCollection(), choice);
+    for (const TChecklistEntry& entry : byName.Groups.at(0).Entries) {
         names.push_back(entry.Name);
     }
     EXPECT_EQ(names, (std::vector<std::string>{"Celebi", "Chikorita", "Pidgeotto", "Pidgey",

@@ -54,14 +54,14 @@ void Perform(TFaunalog& window, Action action) {
 // after the first read, while this instance's scan holds the record it read.
 class InterleavedFileCalls : public TFileCalls {
   public:
-    std::function<void()> AfterFirstRead;
+    // Runs once the change has opened the file, before it locks the record.
+    std::function<void()> BeforeFirstLock;
 
-    ssize_t ReadAt(int descriptor, void* buffer, size_t size, off_t offset) override {
-        const ssize_t got = TFileCalls::ReadAt(descriptor, buffer, size, offset);
-        if (AfterFirstRead) {
-            std::exchange(AfterFirstRead, {})();
+    int Lock(int descriptor, struct flock& range) override {
+        if (BeforeFirstLock) {
+            std::exchange(BeforeFirstLock, {})();
         }
-        return got;
+        return TFileCalls::Lock(descriptor, range);
     }
 };
 
@@ -232,7 +232,7 @@ class DataFileWindowFaultsTest : public QObject {
         ClickEntry(*window, "025");
         ClickEntry(*other, "025");
         InterleavedFileCalls calls;
-        calls.AfterFirstRead = [&] { Perform(*other, theirs); };
+        calls.BeforeFirstLock = [&] { Perform(*other, theirs); };
         window->UseFileCalls(calls);
 
         ModalBoxWatcher boxes;
