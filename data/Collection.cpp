@@ -127,7 +127,7 @@ size_t EntryCount(const std::vector<TStillRow>& rows) {
     }
     std::ranges::sort(entries);
     return static_cast<size_t>(
-        std::ranges::distance(entries.begin(), std::ranges::unique(entries).begin()));
+        std::distance(entries.begin(), std::unique(entries.begin(), entries.end())));
 }
 
 int RarityRank(char rarity) {
