@@ -22,17 +22,6 @@ constexpr size_t NotesEnd = 4374 + 1 + 70;  // the notes' length byte and charac
 
 const std::string Header = "Number,Name,Seen,Caught,Notes\r\n";
 
-TCollectionEntry Entry(uint16_t number, const std::string& name, bool seen, bool caught,
-                       const std::string& notes = "") {
-    TCollectionEntry entry;
-    entry.Number = number;
-    entry.Name = name;
-    entry.Seen = seen || caught;
-    entry.Caught = caught;
-    entry.Notes = notes;
-    return entry;
-}
-
 TMarksRow Row(int line, uint16_t number, const std::string& name, bool seen, bool caught,
               const std::string& notes = "") {
     return {line, number, name, seen, caught, notes};
@@ -116,13 +105,13 @@ std::vector<size_t> ChangedFieldBytes(const std::string& before, const std::stri
 
 TEST(MarksImport, PlansTheChangesOfTheRowsThatMatchARecord) {
     const std::vector<TCollectionEntry> records = {
-        Entry(1, "Bulbasaur", false, false),             // 0
-        Entry(25, "Pikachu", true, false, "old"),        // 1
-        Entry(25, "Pikachu", false, false),              // 2: the number again
-        Entry(150, "Mewtwo", true, true, "x"),           // 3
-        Entry(7, "Squirtle", false, false),              // 4
-        Entry(122, "Mr. Mime", false, false),            // 5
-        Entry(4, "Charmander", false, false, "a\r\nb"),  // 6
+        MarkedEntry(1, "Bulbasaur", false, false),             // 0
+        MarkedEntry(25, "Pikachu", true, false, "old"),        // 1
+        MarkedEntry(25, "Pikachu", false, false),              // 2: the number again
+        MarkedEntry(150, "Mewtwo", true, true, "x"),           // 3
+        MarkedEntry(7, "Squirtle", false, false),              // 4
+        MarkedEntry(122, "Mr. Mime", false, false),            // 5
+        MarkedEntry(4, "Charmander", false, false, "a\r\nb"),  // 6
     };
     const struct {
         std::string name;
@@ -444,8 +433,9 @@ TEST(MarksImport, TheBackupUndoesTheImport) {
 // data file cannot hold such notes, so the entries are made by hand here.
 TEST(MarksImport, ABackupThatDoesNotReadBackIsRefused) {
     TestDataFolder folder;
-    const TMarksBackup backup = WriteMarksBackup(
-        folder.Path().string(), {Entry(1, "Bulbasaur", true, false, std::string(71, 'n'))}, 0);
+    const TMarksBackup backup =
+        WriteMarksBackup(folder.Path().string(),
+                         {MarkedEntry(1, "Bulbasaur", true, false, std::string(71, 'n'))}, 0);
     EXPECT_NE(backup.Failure.find("does not read back as the marks and notes are"),
               std::string::npos)
         << backup.Failure;
@@ -454,7 +444,7 @@ TEST(MarksImport, ABackupThatDoesNotReadBackIsRefused) {
 TEST(MarksImport, NothingIsAppliedWithoutADataFile) {
     TestDataFolder folder;
     TMonsterFile file(folder.DataFile());
-    EXPECT_EQ(ApplyImport(file, PlanImport({Entry(1, "Bulbasaur", false, false)},
+    EXPECT_EQ(ApplyImport(file, PlanImport({MarkedEntry(1, "Bulbasaur", false, false)},
                                            {Row(2, 1, "Bulbasaur", true, false)})),
               std::nullopt);
     EXPECT_FALSE(fs::exists(folder.DataFile()));
@@ -510,7 +500,8 @@ TEST(MarksImport, TheBackupTakesAFreeNameAfterTheTime) {
     local.tm_sec = 15;
     local.tm_isdst = -1;
     const std::time_t when = std::mktime(&local);
-    const std::vector<TCollectionEntry> entries = {Entry(1, "Bulbasaur", true, false, "note")};
+    const std::vector<TCollectionEntry> entries = {
+        MarkedEntry(1, "Bulbasaur", true, false, "note")};
     const std::string stem = "Marks before import 2026-12-18 09.30.15";
     // A link of the next name, even one that leads nowhere, is no free name.
     fs::create_symlink("nowhere", folder.Path() / (stem + " (3).csv"));
@@ -528,7 +519,7 @@ TEST(MarksImport, TheBackupTakesAFreeNameAfterTheTime) {
 TEST(MarksImport, ABackupThatCannotBeWrittenSaysWhy) {
     TestDataFolder folder;
     const TMarksBackup backup = WriteMarksBackup((folder.Path() / "missing").string(),
-                                                 {Entry(1, "Bulbasaur", true, false)}, 0);
+                                                 {MarkedEntry(1, "Bulbasaur", true, false)}, 0);
     EXPECT_NE(backup.Failure, "");
     EXPECT_EQ(EntryNames(folder.Path()), std::vector<std::string>{});
 }

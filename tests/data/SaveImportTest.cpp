@@ -5,18 +5,9 @@
 #include <string>
 #include <vector>
 
-namespace {
+#include "TestDataFolder.h"
 
-TCollectionEntry Entry(uint16_t number, const std::string& name, bool seen, bool caught,
-                       const std::string& notes = "") {
-    TCollectionEntry entry;
-    entry.Number = number;
-    entry.Name = name;
-    entry.Seen = seen || caught;
-    entry.Caught = caught;
-    entry.Notes = notes;
-    return entry;
-}
+namespace {
 
 // A Crystal save of KRIS whose flags are set for the numbers given.
 TGameSave Save(const std::vector<int>& seen, const std::vector<int>& owned) {
@@ -38,13 +29,13 @@ TGameSave Save(const std::vector<int>& seen, const std::vector<int>& owned) {
 // notes are never touched. A number the data file holds twice is marked in both records.
 TEST(SaveImport, AddsTheSavesMarksToThoseOfTheRecords) {
     const std::vector<TCollectionEntry> records = {
-        Entry(1, "Bulbasaur", false, false, "notes"),  // 0: seen in the game
-        Entry(4, "Charmander", true, true),            // 1: caught here, only seen there
-        Entry(25, "Pikachu", true, false),             // 2: owned there
-        Entry(25, "Pikachu", false, false),            // 3: the number again
-        Entry(150, "Mewtwo", false, false),            // 4: not in the save
-        Entry(251, "Celebi", false, false),            // 5: owned, not flagged seen
-        Entry(300, "Nobody", false, false),            // 6: past the game's list
+        MarkedEntry(1, "Bulbasaur", false, false, "notes"),  // 0: seen in the game
+        MarkedEntry(4, "Charmander", true, true),            // 1: caught here, only seen there
+        MarkedEntry(25, "Pikachu", true, false),             // 2: owned there
+        MarkedEntry(25, "Pikachu", false, false),            // 3: the number again
+        MarkedEntry(150, "Mewtwo", false, false),            // 4: not in the save
+        MarkedEntry(251, "Celebi", false, false),            // 5: owned, not flagged seen
+        MarkedEntry(300, "Nobody", false, false),            // 6: past the game's list
     };
     const TImportPlan plan = PlanSaveImport(records, Save({1, 4, 25, 7}, {25, 251}));
 

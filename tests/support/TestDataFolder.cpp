@@ -1,5 +1,7 @@
 #include "TestDataFolder.h"
 
+#include "data/Collection.h"
+
 #include <algorithm>
 #include <fstream>
 #include <iterator>
@@ -97,4 +99,15 @@ TPokemonRecord MakeCreature(uint16_t number, const std::string& name, const std:
     record.Type1 = type1;
     record.Type2 = type2;
     return record;
+}
+
+TCollectionEntry MarkedEntry(uint16_t number, const std::string& name, bool seen, bool caught,
+                             const std::string& notes) {
+    TCollectionEntry entry;
+    entry.Number = number;
+    entry.Name = name;
+    entry.Seen = seen || caught;
+    entry.Caught = caught;
+    entry.Notes = notes;
+    return entry;
 }

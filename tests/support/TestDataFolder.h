@@ -39,6 +39,11 @@ std::vector<size_t> ChangedBytes(const std::string& before, const std::string& a
 // A silent 8-bit mono wave file at 8000 Hz of the given number of samples: a cry that opens.
 std::string WaveBytes(uint32_t samples = 800);
 
+// What the collection keeps of a creature with those marks and notes; caught counts as seen.
+struct TCollectionEntry;
+TCollectionEntry MarkedEntry(uint16_t number, const std::string& name, bool seen, bool caught,
+                             const std::string& notes = "");
+
 // A creature with the given number, name and types and nothing else filled in.
 TPokemonRecord MakeCreature(uint16_t number, const std::string& name,
                             const std::string& type1 = "Normal", const std::string& type2 = "None");

@@ -197,6 +197,13 @@ QImage CellPicture(TStringGrid* grid, int col, int row) {
     return grid->viewport()->grab(grid->visualRect(grid->model()->index(row - 1, col))).toImage();
 }
 
+// The window shown and active; none when it could not be made active.
+QWidget* ShownActive(QWidget* window) {
+    window->show();
+    window->activateWindow();
+    return QTest::qWaitForWindowActive(window) ? window : nullptr;
+}
+
 }  // namespace
 
 // The desktop's keyboard conventions in the program's windows: Tab moves the focus and
@@ -328,10 +335,8 @@ class KeyboardTest : public QObject {
     void enterClicksEachButtonOfTheOtherWindows() {
         QFETCH(QString, window);
         OtherWindows windows(*Window);
-        QWidget* shown = windows.Named(window);
-        shown->show();
-        shown->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(shown));
+        QWidget* shown = ShownActive(windows.Named(window));
+        QVERIFY(shown);
         int pressed = 0;
         for (QPushButton* button : shown->findChildren<QPushButton*>()) {
             if (!button->isVisible() || !button->isEnabled()) {
@@ -528,10 +533,8 @@ class KeyboardTest : public QObject {
     void escClosesEachSecondaryWindow() {
         QFETCH(QString, window);
         OtherWindows windows(*Window);
-        QWidget* shown = windows.Named(window);
-        shown->show();
-        shown->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(shown));
+        QWidget* shown = ShownActive(windows.Named(window));
+        QVERIFY(shown);
         QVERIFY(QApplication::focusWidget());
         QCOMPARE(QApplication::focusWidget()->window(), shown);
         Press(Qt::Key_Escape);
